@@ -1,0 +1,4 @@
+// Short-lived effects: coins, debris, crumbled halves.
+#pragma once
+
+void HandleEffects();

@@ -1,0 +1,5 @@
+#include "game/entities.h"
+
+void PlaceEnemies() {}
+
+void HandleEnemies() {}

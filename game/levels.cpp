@@ -1,0 +1,7 @@
+#include "game/levels.h"
+
+void stagecls() {}
+
+void stage() {}
+
+void StageClear() {}

@@ -1,0 +1,3 @@
+#include "game/lifts.h"
+
+void HandleLifts() {}

@@ -1,0 +1,4 @@
+// Moving platforms.
+#pragma once
+
+void HandleLifts();

@@ -1,0 +1,4 @@
+// The hero: input, movement, collisions and its sequences.
+#pragma once
+
+void HandlePlayer();
