@@ -1,3 +1,4 @@
 #include "game/effects.h"
 
 void HandleEffects() {}
+void RenderEffects() {}

@@ -3,3 +3,6 @@
 void PlaceEnemies() {}
 
 void HandleEnemies() {}
+void RenderEnemies() {}
+void RenderEnemiesTwo() {}
+void CreateEnemyLegacy(int x, int y, int type, int subtype) {}

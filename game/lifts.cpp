@@ -1,3 +1,4 @@
 #include "game/lifts.h"
 
 void HandleLifts() {}
+void RenderLifts() {}

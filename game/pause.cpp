@@ -16,3 +16,4 @@ void TogglePauseState(int page) {
         PlimboState = STATE_MENU;
     }
 }
+void RenderPauseState() {}

@@ -4,3 +4,4 @@
 void HandlePauseState();
 // Opens the given page of the menu, or closes the menu when it is open.
 void TogglePauseState(int page);
+void RenderPauseState();

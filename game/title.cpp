@@ -12,3 +12,4 @@ void GoToTitleScreen() {
     InGameInitialized = 0;
     StopMusic();
 }
+void RenderTitleScreen() {}

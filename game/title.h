@@ -5,3 +5,4 @@ void HandleTitleKeys();
 void UpdateTitleScreen();
 // Back to the title: state 100, rebuild requested, music stopped.
 void GoToTitleScreen();
+void RenderTitleScreen();

@@ -45,6 +45,8 @@ int EffectCount = 0;
 int BackgroundX[kBackgroundSlots], BackgroundY[kBackgroundSlots], BackgroundType[kBackgroundSlots];
 int BackgroundCount = 0;
 
+unsigned char LegacyStageDate[kStageRows][kStageColumns];
+
 // The slot a tile-unit creator writes: an explicit index as given, -1 the
 // cursor (which then advances and wraps). False when the slot is outside.
 static bool ChooseSlot(int& index, int& cursor, int capacity) {

@@ -75,6 +75,11 @@ void BlockCreateLegacy(int x, int y, int type);
 void CreateEffectLegacy(int x, int y, int vx, int vy, int ax, int ay, int w, int h, int type, int timer);
 void BlockBreak(int index);
 
+// The tile map the stage builders fill: 17 rows by 2001 columns of codes.
+constexpr int kStageRows = 17;
+constexpr int kStageColumns = 2001;
+extern unsigned char LegacyStageDate[kStageRows][kStageColumns];
+
 void BlockClearAll();
 void ObjectClearAll();
 void ClearAllLifts();

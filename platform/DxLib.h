@@ -28,3 +28,35 @@ void DrawFormatString(int x, int y, uint32_t pixel, const char* format, ...);
 
 // The window's full-screen and borderless flags (0x01, 0x10); 0 without one.
 int GetWindowFullScreenFlags();
+
+// Primitives into the picture, in gfxcolor.
+void drawline(int x1, int y1, int x2, int y2);
+// Outline covering w + 1 by h + 1 pixels; fill covering w by h.
+void drawrect(int x, int y, int w, int h);
+void fillrect(int x, int y, int w, int h);
+void drawarc(int x, int y, int rx, int ry);
+void fillarc(int x, int y, int rx, int ry);
+
+// Pictures; a null picture draws nothing.
+void DrawGraphZ(int x, int y, SDL_Surface* pic);
+void DrawTurnGraphZ(int x, int y, SDL_Surface* pic);
+void DrawVertTurnGraph(int x, int y, SDL_Surface* pic);
+void PlimboJXDrawVertTurnGraph(int x, int y, SDL_Surface* pic);
+void PlimboJXDrawGraphScaled(int x, int y, int sx, int sy, SDL_Surface* pic);
+void drawimage(SDL_Surface* pic, int x, int y);
+void drawimage(SDL_Surface* pic, int x, int y, int sx, int sy, int w, int h);
+
+// Loading and cutting. LoadGraph never returns null: a missing picture ends
+// the program with code 1.
+SDL_Surface* LoadGraph(const char* path, bool fix);
+SDL_Surface* DerivationGraph(int x, int y, int w, int h, SDL_Surface* sheet);
+SDL_Surface* PlimboJXZoomSurface(SDL_Surface* pic, double zx, double zy, int smooth);
+SDL_Surface* PlimboJXFixImage(SDL_Surface* pic, const char* name);
+void FreeGraph(SDL_Surface* pic);
+// The screen-format pixel value of (r, g, b).
+uint32_t GetColor(int r, int g, int b);
+
+// Text helpers.
+void setfont(uint8_t size, int thickness);
+void PlimboJXSetFontFile(int index);
+void str(const char* text, int x, int y);

@@ -1,0 +1,3 @@
+#include "content/stagep.h"
+
+void stagep() {}

@@ -1,0 +1,3 @@
+#include "game/backgrounds.h"
+
+void RenderBackground() {}

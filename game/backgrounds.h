@@ -1,0 +1,4 @@
+// Decoration pictures behind everything.
+#pragma once
+
+void RenderBackground();

@@ -1,0 +1,3 @@
+#include "game/blocks.h"
+
+void RenderBlocks() {}

@@ -1,0 +1,4 @@
+// Blocks: landing, bumping, breaking, items and switches.
+#pragma once
+
+void RenderBlocks();

@@ -1,0 +1,4 @@
+#include "game/hintbox.h"
+
+void ttmsg() {}
+void HintBoxStep() {}

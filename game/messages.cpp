@@ -1,0 +1,4 @@
+#include "game/messages.h"
+
+void HandlePlayerMessage() {}
+void HandleEnemiesMessages() {}

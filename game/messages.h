@@ -1,0 +1,5 @@
+// The hero's captions and the enemies' speech bubbles.
+#pragma once
+
+void HandlePlayerMessage();
+void HandleEnemiesMessages();

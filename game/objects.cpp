@@ -1,0 +1,6 @@
+#include "game/objects.h"
+
+void PlayerObjectCollisions() {}
+void RenderObjectsBehind() {}
+void RenderWalls() {}
+void RenderOverwritePipe() {}

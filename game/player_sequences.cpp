@@ -1,0 +1,5 @@
+#include "game/player_sequences.h"
+
+void PlayerDeathStart() {}
+void PlayerSequenceStep() {}
+void RenderPlayer() {}
