@@ -1,0 +1,3 @@
+#include "content/builders.h"
+
+void HandlePlimboJXTrueActionLevels() {}
