@@ -14,20 +14,25 @@ SDL_Texture* pTexture = nullptr;
 static const int kScreenW = 480;
 static const int kScreenH = 420;
 
-// A failed creation leaves nothing half-made behind: the exit handler must
-// never touch a handle that belongs to a window that was never finished.
-static SDL_Surface* FailWindow(const char* format) {
-    fprintf(stderr, format, SDL_GetError());
+// Texture, software renderer, window renderer and window, each if it exists.
+static void DestroyPresentationObjects() {
     if (pTexture) SDL_DestroyTexture(pTexture);
     if (pRenderer) SDL_DestroyRenderer(pRenderer);
-    if (screen) SDL_DestroySurface(screen);
     if (pWindowRenderer) SDL_DestroyRenderer(pWindowRenderer);
     if (pWindow) SDL_DestroyWindow(pWindow);
     pTexture = nullptr;
     pRenderer = nullptr;
-    screen = nullptr;
     pWindowRenderer = nullptr;
     pWindow = nullptr;
+}
+
+// A failed creation leaves nothing half-made behind: the exit handler must
+// never touch a handle that belongs to a window that was never finished.
+static SDL_Surface* FailWindow(const char* format) {
+    fprintf(stderr, format, SDL_GetError());
+    DestroyPresentationObjects();  // the software renderer goes before its surface
+    if (screen) SDL_DestroySurface(screen);
+    screen = nullptr;
     return nullptr;
 }
 
@@ -74,14 +79,7 @@ SDL_Surface* PlimboJXCreateWindow(int w, int h, int bpp, Uint32 mode) {
 }
 
 void PlimboJXQuit() {
-    if (pTexture) SDL_DestroyTexture(pTexture);
-    if (pRenderer) SDL_DestroyRenderer(pRenderer);
-    if (pWindowRenderer) SDL_DestroyRenderer(pWindowRenderer);
-    if (pWindow) SDL_DestroyWindow(pWindow);
-    pTexture = nullptr;
-    pRenderer = nullptr;
-    pWindowRenderer = nullptr;
-    pWindow = nullptr;
+    DestroyPresentationObjects();
     SDL_Quit();
 }
 
