@@ -156,7 +156,3 @@ void FreeGraph(SDL_Surface* pic) {
 }
 
 uint32_t GetColor(int r, int g, int b) { return screen ? SDL_MapSurfaceRGB(screen, (Uint8)r, (Uint8)g, (Uint8)b) : 0; }
-
-void setfont(uint8_t size, int thickness) { SetFontSize(size); }
-void PlimboJXSetFontFile(int index) {}
-void str(const char* text, int x, int y) { DrawString(x, y, text, color); }
