@@ -1,7 +1,5 @@
 // Trigger boxes, the goal pole and checkpoints, the enemy generator and the
 // scripted block traps of the added games.
-#include <climits>
-
 #include "game/global_vars.h"
 #include "game/object_rules.h"
 #include "game/objects.h"
@@ -158,7 +156,7 @@ static void TouchRules(const SObjectTurn& o) {
 static void ExtraEditionTouchRules(const SObjectTurn& o) {
     int s = o.slot, kind = ObjectType[s];
     if (kind == OBJECT_TRIGGER_ENEMY_BURST) {
-        double below = GAME_X_POS_TO_DOUBLE(ObjectY[s] + ObjectSizeY[s]);
+        double below = GAME_X_POS_TO_DOUBLE(ClampToInt((long long)ObjectY[s] + ObjectSizeY[s]));
         if (ObjectSubType[s] == 1) {
             double x = GAME_X_POS_TO_DOUBLE(ObjectX[s]);
             static const double kBurst[4][2] = {{-0.25, 1.0}, {-0.25, 3.25}, {0.75, 1.0}, {0.75, 3.25}};
