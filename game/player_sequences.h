@@ -1,8 +1,63 @@
 // The hero's states and sequences: death, warps, pipes, goal, castles.
 #pragma once
 
-// Step 12 of the hero's update: a death starts.
+enum EPlayerState {
+    PLAYER_STATE_NORMAL = 0,
+    PLAYER_STATE_GIANT = 1,
+    PLAYER_STATE_SPRING_WARP = 2,
+    PLAYER_STATE_LAUNCHED = 3,
+    PLAYER_STATE_PIPE = 100,
+    PLAYER_STATE_DYING = 200,
+    PLAYER_STATE_GOAL_POLE = 300,
+    PLAYER_STATE_FINAL_CASTLE = 301,
+    PLAYER_STATE_CASTLE = 302,
+    PLAYER_STATE_TRAPPED = 2000,
+};
+
+// The pipe kinds of a ride (PlayerSubState while in PLAYER_STATE_PIPE).
+enum EPipeKind {
+    PIPE_ROCKET_TRAP = 0,
+    PIPE_NEXT_SECTION = 1,
+    PIPE_DEATH = 2,
+    PIPE_SIDE_ENTRY = 3,
+    PIPE_DEATH_ALT = 5,
+    PIPE_SKIP_TEN = 6,
+    PIPE_THROWN_BACK = 10,
+};
+
+// Captions of the deadly pipes.
+constexpr int PLAYER_MSG_FIREWORKS = 51;
+constexpr int PLAYER_MSG_DONE_FOR = 52;
+
+// Where the hero is put while a sequence hides him.
+constexpr int kPlayerHiddenY = -80000000;
+
+// The hero's sequence counters and the flags his update shares with the
+// collisions and the drawing.
+extern int PlayerSubState;
+extern int PlayerAITimer;
+extern int PlayerRocketPipeTrapVelY;
+extern int PlayerGrounded;
+extern int PlayerInputTimer;
+extern bool PlayerSwimMode;
+extern int PlayerSwimDelay;
+extern int PlayerMessageTimer;
+extern int PlayerMessageType;
+extern int PlayerWalkAnimTimer;
+extern int PlayerWalkAnim;
+extern int prev_player_vel_y;
+extern int prev_player_grounded;
+
+// The black fade of the frame drawing: frames still to fill, and whether the
+// stage is rebuilt when it ends.
+extern int blackx;
+extern int blacktm;
+
+// Step 12 of the hero's update: a death starts when the health has dropped
+// to 0 ... -9.
 void PlayerDeathStart();
 // Step 13: the sequence of the current PlayerState.
 void PlayerSequenceStep();
 void RenderPlayer();
+// Adds the current game, world and level to the finished levels and saves.
+void RecordFinishedLevel();
