@@ -37,6 +37,15 @@ bool InActiveWindow(int i) {
            ey <= fymax + 20000;
 }
 
+// Moves without wrapping: a shark swims on left for ever, and a removed
+// one keeps swimming from its parking place.
+int Moved(int pos, int step) {
+    const long long p = (long long)pos + step;
+    if (p < -2147483647LL - 1) return -2147483647 - 1;
+    if (p > 2147483647LL) return 2147483647;
+    return (int)p;
+}
+
 void SetSize(int i, int w, int h) {
     EnemySizeX[i] = w;
     EnemySizeY[i] = h;
@@ -204,7 +213,7 @@ bool AddedEditionStep(int slot) {
         finished = true;
     } else if (type == ENEMY_BIG_STONE_BALL && EnemyX[i] > kAddedRemovedX) {
         EnemyMovementType[i] = 0;
-        EnemyX[i] += EnemyVelX[i];
+        EnemyX[i] = Moved(EnemyX[i], EnemyVelX[i]);
         SetSize(i, 16000, 16000);
         if (HeroOverlapsEnemy(i)) PlayerHealth -= 1;
         finished = true;
@@ -212,11 +221,11 @@ bool AddedEditionStep(int slot) {
         SetSize(i, 10000, 6000);
         EnemyMovementType[i] = 0;
         StompAndTouch(i);
-        EnemyX[i] -= 400;
+        EnemyX[i] = Moved(EnemyX[i], -400);
         finished = true;
     } else if (type == ENEMY_GIANT_FALLER && EnemyX[i] > kAddedRemovedX) {
         EnemyMovementType[i] = 0;
-        EnemyY[i] += EnemyVelY[i];
+        EnemyY[i] = Moved(EnemyY[i], EnemyVelY[i]);
         SetSize(i, 11600, 11600);
         if (EnemyY[i] > kFallerFloorY) EnemyX[i] = -999999;
         if (HeroOverlapsEnemy(i)) PlayerHealth -= 1;
