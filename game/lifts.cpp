@@ -1,5 +1,6 @@
 #include "game/lifts.h"
 
+#include "game/effects.h"
 #include "game/global_vars.h"
 #include "game/hero_links.h"
 #include "game/messages.h"
@@ -32,8 +33,8 @@ int MoverStep(int i) { return LiftDirection[i] == 0 ? -LiftVelX[i] : LiftVelX[i]
 
 void CrumbleLift(int i) {
     PlaySound(Sounds[3]);
-    CreateEffectLegacy(LiftX[i] + 200, LiftY[i] - 1000, -240, -1400, 0, 160, 4500, 4500, 2, 120);
-    CreateEffectLegacy(LiftX[i] + 4300, LiftY[i] - 1000, 240, -1400, 0, 160, 4500, 4500, 3, 120);
+    CreateEffectLegacy(LiftX[i] + 200, LiftY[i] - 1000, -240, -1400, 0, 160, 4500, 4500, EFFECT_LIFT_HALF_LEFT, 120);
+    CreateEffectLegacy(LiftX[i] + 4300, LiftY[i] - 1000, 240, -1400, 0, 160, 4500, 4500, EFFECT_LIFT_HALF_RIGHT, 120);
     LiftX[i] = kLiftCrumbledX;
 }
 
