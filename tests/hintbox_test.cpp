@@ -196,8 +196,11 @@ TEST_F(HintBox, TheWorldStandsStillWhileTheBoxIsOpen) {
     ClearAllLifts();
     PlimboState = STATE_IN_GAME;
     InGameInitialized = 1;
-    PlayerHealth = 0;
-    LiftX[0] = 10000;
+    // The hero alive, in the air far from the platform.
+    PlayerHealth = 1;
+    PlayerX = 5600;
+    PlayerY = 1000;
+    LiftX[0] = 30000;
     LiftY[0] = 20000;
     LiftSizeX[0] = 6000;
     LiftVelY[0] = 300;
