@@ -6,8 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/backgrounds.h"
+#include "game/effects.h"
 #include "game/frame.h"
 #include "game/global_vars.h"
+#include "game/lifts.h"
+#include "game/messages.h"
+#include "game/world.h"
 #include "platform/DxLib.h"
 #include "platform/crossplatform.h"
 #include "platform/screen.h"
@@ -40,6 +45,56 @@ static void BM_IntermissionFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IntermissionFrame);
+
+// A stage frame with every platform, effect, decoration and bubble slot in
+// use over the view: the most the world tables ever ask of one frame.
+static void FillEveryWorldTable() {
+    for (int i = 0; i < kLiftSlots; i++) {
+        LiftX[i] = 2000 * i;
+        LiftY[i] = 20000 + 500 * i;
+        LiftSizeX[i] = 9000;
+        LiftType[i] = i % 16;
+        LiftMovementType[i] = i % 8;
+        LiftVelX[i] = 100;
+        LiftVelY[i] = 0;
+        LiftFrictionY[i] = 0;
+    }
+    for (int i = 0; i < kEffectSlots; i++) {
+        CreateEffectLegacy(200 * i, 20000, 300, -1000, 0, 160, 1000, 1000, i % 6, 1000000);
+    }
+    for (int i = 0; i < kBackgroundSlots; i++) {
+        BackgroundX[i] = 1100 * i;
+        BackgroundY[i] = 30000;
+        BackgroundType[i] = i % 6;
+    }
+    for (int i = 0; i < kEnemySlots; i++) {
+        EnemyX[i] = 2000 * i;
+        EnemyY[i] = 25000;
+        EnemySizeX[i] = EnemySizeY[i] = 3000;
+        EnemyMovementType[i] = 1;
+        SetEnemyMessage(i, 1001 + i % 8, 1000000);
+    }
+    SetPlayerMessage(PLAYER_MSG_STABBED);
+}
+
+static void BM_BusyWorldFrame(benchmark::State& state) {
+    HarnessStartPlatform();
+    HarnessResetGame();
+    PlimboState = STATE_IN_GAME;
+    InGameInitialized = 1;
+    PlayerHealth = 1;
+    FillEveryWorldTable();
+    for (auto _ : state) {
+        RunOnePass();
+        RenderBackground();
+        RenderEffects();
+        RenderLifts();
+        HandlePlayerMessage();
+        HandleEnemiesMessages();
+        PlayerMessageTimer = 30;
+    }
+}
+BENCHMARK(BM_BusyWorldFrame);
 
 // Prints each benchmark's time as a ratio to the bare clear-and-present of
 // the same run, after the usual table.
