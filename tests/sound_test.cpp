@@ -4,6 +4,11 @@
 
 #include <SDL3/SDL.h>
 
+#include <dlfcn.h>
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,6 +61,67 @@ std::string WriteBytes(const std::string& name, const std::vector<Uint8>& bytes)
 }
 
 std::string Full(const std::string& name) { return std::string(GetBasePath()) + name; }
+
+// An Ogg Vorbis tone of frames sample frames at 22050 Hz, stereo, made with
+// the system's Vorbis encoder (looked up at run time, as the game itself
+// links only the decoder). False when the encoder is not there.
+bool WriteOgg(const std::string& name, int frames) {
+    void* lib = dlopen("libvorbisenc.so.2", RTLD_NOW);
+    if (!lib) return false;
+#define FN(f) auto p_##f = (decltype(&f))dlsym(lib, #f)
+    FN(vorbis_info_init); FN(vorbis_encode_init_vbr); FN(vorbis_comment_init); FN(vorbis_analysis_init);
+    FN(vorbis_block_init); FN(ogg_stream_init); FN(vorbis_analysis_headerout); FN(ogg_stream_packetin);
+    FN(ogg_stream_flush); FN(vorbis_analysis_buffer); FN(vorbis_analysis_wrote); FN(vorbis_analysis_blockout);
+    FN(vorbis_analysis); FN(vorbis_bitrate_addblock); FN(vorbis_bitrate_flushpacket); FN(ogg_stream_pageout);
+    FN(ogg_stream_clear); FN(vorbis_block_clear); FN(vorbis_dsp_clear); FN(vorbis_comment_clear);
+    FN(vorbis_info_clear);
+#undef FN
+    if (!p_vorbis_info_init || !p_ogg_stream_init || !p_vorbis_info_clear) return false;
+    FILE* f = fopen(Full(name).c_str(), "wb");
+    auto writePage = [&](ogg_page& og) {
+        fwrite(og.header, 1, (size_t)og.header_len, f);
+        fwrite(og.body, 1, (size_t)og.body_len, f);
+    };
+    vorbis_info vi;
+    p_vorbis_info_init(&vi);
+    p_vorbis_encode_init_vbr(&vi, 2, 22050, 0.3f);
+    vorbis_comment vc;
+    p_vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    p_vorbis_analysis_init(&vd, &vi);
+    vorbis_block vb;
+    p_vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    p_ogg_stream_init(&os, 1);
+    ogg_packet h, hc, hcode, op;
+    ogg_page og;
+    p_vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+    p_ogg_stream_packetin(&os, &h);
+    p_ogg_stream_packetin(&os, &hc);
+    p_ogg_stream_packetin(&os, &hcode);
+    while (p_ogg_stream_flush(&os, &og)) writePage(og);
+    float** buf = p_vorbis_analysis_buffer(&vd, frames);
+    for (int i = 0; i < frames; i++) buf[0][i] = buf[1][i] = 0.5f * std::sin(i * 0.1f);
+    p_vorbis_analysis_wrote(&vd, frames);
+    p_vorbis_analysis_wrote(&vd, 0);
+    while (p_vorbis_analysis_blockout(&vd, &vb) == 1) {
+        p_vorbis_analysis(&vb, nullptr);
+        p_vorbis_bitrate_addblock(&vb);
+        while (p_vorbis_bitrate_flushpacket(&vd, &op)) {
+            p_ogg_stream_packetin(&os, &op);
+            while (p_ogg_stream_pageout(&os, &og)) writePage(og);
+        }
+    }
+    while (p_ogg_stream_flush(&os, &og)) writePage(og);
+    fclose(f);
+    p_ogg_stream_clear(&os);
+    p_vorbis_block_clear(&vb);
+    p_vorbis_dsp_clear(&vd);
+    p_vorbis_comment_clear(&vc);
+    p_vorbis_info_clear(&vi);
+    dlclose(lib);
+    return true;
+}
 
 // Silent MPEG-1 layer III frames, 128 kbit/s at 44100 Hz, 417 bytes each.
 std::vector<Uint8> SilentMp3(int frames) {
@@ -451,6 +517,35 @@ TEST_F(Sound, Mp3IsDecodedWholeOrWhilePlaying) {
     EXPECT_NEAR(twice.frames, 2 * frames, 128);
     MIX_DestroyTrack(track);
     remove(Full(name).c_str());
+}
+
+TEST_F(Sound, OggVorbisIsDecodedWholeOrWhilePlaying) {
+    if (!WriteOgg("sound-test-tone.ogg", 5000)) GTEST_SKIP() << "no Vorbis encoder to make the fixture";
+    MIX_Audio* whole = LoadSoundMem("sound-test-tone.ogg");
+    MIX_Audio* streamed = LoadMusicMem("sound-test-tone.ogg");
+    ASSERT_NE(whole, nullptr) << SDL_GetError();
+    ASSERT_NE(streamed, nullptr) << SDL_GetError();
+    loaded.push_back(whole);
+    loaded.push_back(streamed);
+    // Vorbis keeps the exact sample count.
+    EXPECT_EQ(MIX_GetAudioDuration(whole), 5000);
+
+    MIX_Track* track = MIX_CreateTrack(mixer);
+    for (MIX_Audio* a : {whole, streamed}) {
+        for (int loops : {0, 2}) {
+            SCOPED_TRACE(std::string(a == whole ? "whole" : "streamed") + " loops " + std::to_string(loops));
+            MIX_SetTrackAudio(track, a);
+            SDL_PropertiesID options = SDL_CreateProperties();
+            SDL_SetNumberProperty(options, MIX_PROP_PLAY_LOOPS_NUMBER, loops);
+            MIX_PlayTrack(track, options);
+            SDL_DestroyProperties(options);
+            SPulled p = PullUntilQuiet(mixer, track, 100000, 50);
+            EXPECT_NEAR(p.frames, 5000 * (loops + 1), 50);
+            EXPECT_GT(p.loudFrames, 4000 * (loops + 1));
+        }
+    }
+    MIX_DestroyTrack(track);
+    remove(Full("sound-test-tone.ogg").c_str());
 }
 
 TEST_F(Sound, AudioFreedWhileATrackHoldsItIsKeptUntilTheTrackLetsGo) {
