@@ -15,6 +15,7 @@
 #include "platform/DxLib.h"
 #include "platform/crossplatform.h"
 #include "platform/loadg.h"
+#include "platform/main.h"
 #include "platform/sound.h"
 
 void StartStage() {
@@ -111,7 +112,7 @@ static const int kStaffRollStartPx[kStaffRollRows] = {460,  540,  590,  650,  70
 void StaffRollStep() {
     int* rows = &xx[kStaffRollFirstSlot];
     PlimboStateTimer += 1;
-    if (CheckHitKey(49) == 1) exit(0);
+    if (CheckHitKey(49) == 1) PlimboExit(0);
     if (CheckHitKey(32) == 1) {
         for (int k = 0; k < kStaffRollRows; k++) rows[k] -= 300;
     }

@@ -134,7 +134,7 @@ void* SetFontSize(uint8_t size) {
     font[size][currentfont] = TTF_OpenFont(path.c_str(), size);
     if (!font[size][currentfont]) {
         printf("Unable to load font: %s\n", SDL_GetError());
-        exit(1);
+        PlimboExit(1);
     }
     return font[size][currentfont];
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/DxLib.h"
+#include "platform/main.h"
 #include "platform/gfx_primitives.h"
 #include "platform/screen.h"
 #include "platform/sdl_includer.h"
@@ -96,7 +97,7 @@ SDL_Surface* LoadGraph(const char* path, bool fix) {
     SDL_Surface* pic = IMG_Load(full.c_str());
     if (!pic) {
         fprintf(stderr, "Error: Unable to load %s: %s\n", full.c_str(), SDL_GetError());
-        exit(1);
+        PlimboExit(1);
     }
     if (fix) pic = PlimboJXFixImage(pic, full.c_str());
     return pic;

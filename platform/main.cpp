@@ -54,7 +54,12 @@ int PlimboMain(int argc, char** argv) {
     can_save_config = true;
 
     MainLoop();
-    exit(0);
+    PlimboExit(0);
+}
+
+void PlimboExit(int code) {
+    atexit(deinit);
+    exit(code);
 }
 
 void deinit() {
