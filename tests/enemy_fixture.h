@@ -10,7 +10,7 @@
 #include "game/world.h"
 
 class EnemyStage : public ::testing::Test {
-  protected:
+  public:
     int savedSizeX[kEnemyKinds], savedSizeY[kEnemyKinds];
 
     void SetUp() override {
