@@ -621,4 +621,90 @@ TEST_F(Behaviour, ParkedSlotsAreNeverTouched) {
     for (int i = 1; i < kEnemySlots; i++) EXPECT_EQ(EnemyX[i], INT_MIN);
 }
 
+// Kinds that move by their own rule, one frame from rest, facing left.
+TEST_F(Behaviour, OwnMotionPerFrame) {
+    struct Case {
+        int type, sub, dx, dy;
+    };
+    const Case cases[] = {
+        {ENEMY_RISER, 0, 0, -800},    {ENEMY_RISER, 1, 0, 1200},   {ENEMY_RISER, 2, 0, 0},
+        {ENEMY_BULLET, 2, 0, -400},   {ENEMY_BULLET, 3, 0, 400},   {ENEMY_BEAM, 1, -1200, -200},
+        {ENEMY_BEAM, 2, -1200, 200},  {ENEMY_BEAM, 3, -900, -600}, {ENEMY_BEAM, 4, -900, 600},
+        {ENEMY_FLOATER, 0, 0, 20},    {ENEMY_LEAPER, 0, 0, 0},     {ENEMY_FIRE, 1, 400, 0},
+        {ENEMY_FIRE, 2, 0, 0},        {ENEMY_SINKER, 0, 0, 0},     {ENEMY_FAKE_BLOCK, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Put(0, 30000, 20000, c.type, c.sub);
+        HandleEnemies();
+        EXPECT_EQ(EnemyX[0] - 30000, c.dx) << c.type << "/" << c.sub;
+        EXPECT_EQ(EnemyY[0] - 20000, c.dy) << c.type << "/" << c.sub;
+        TearDown();
+    }
+}
+
+TEST_F(Behaviour, LeaperLeapsAgainFromTheBottomEdge) {
+    Put(0, 30000, fymax + 12000, ENEMY_LEAPER);
+    EnemyVelY[0] = 900;
+    HandleEnemies();
+    EXPECT_EQ(EnemyY[0], fymax);
+    EXPECT_EQ(EnemyVelY[0], -2600);
+    HandleEnemies();
+    EXPECT_EQ(EnemyY[0], fymax - 2600);
+    EXPECT_EQ(EnemyVelY[0], -2500) << "its rise is not capped";
+}
+
+TEST_F(Behaviour, PoleArmsThenChargesAtAHeroBelow) {
+    Put(0, 30000, 5000, ENEMY_POLE);
+    EnemyMovementType[0] = 0;
+    HandleEnemies();
+    EXPECT_EQ(EnemySubType[0], 1);
+    EXPECT_EQ(EnemyLookingDirection[0], LOOKING_RIGHT);
+    PlayerX = 40000;
+    PlayerY = 24000;
+    HandleEnemies();
+    EXPECT_EQ(EnemySubType[0], 5);
+    EXPECT_EQ(EnemyX[0], 30400);
+    HandleEnemies();
+    EXPECT_EQ(EnemyX[0], 30800);
+}
+
+TEST_F(Behaviour, GrabberStealsTheGoalPole) {
+    Floor(kGround);
+    ObjectX[3] = 27000;
+    ObjectY[3] = 6000;
+    ObjectSizeX[3] = 1000;
+    ObjectSizeY[3] = 30000;
+    ObjectType[3] = 300;
+    ObjectX[4] = 50000;
+    ObjectType[4] = 104;
+    Put(0, 30000, kGround - 4900, ENEMY_DEFRAG, 1);
+    EnemyGrounded[0] = 1;
+    PlayerState = kPlayerStateGoalPole;
+    HandleEnemies();
+    EXPECT_EQ(ObjectX[3], -800000);
+    EXPECT_EQ(ObjectX[4], -80000000);
+    EXPECT_EQ(PlayerState, 0);
+    EXPECT_EQ(EffectType[0], kEffectGoalPole);
+    EXPECT_EQ(EffectTimer[0], 20);
+    Frames(20);
+    EXPECT_EQ(EffectTimer[1], 240) << "the pole thrown away";
+    EXPECT_EQ(EffectVelX[1], 600);
+    Frames(20);
+    EXPECT_EQ(EnemyAITimer[0], 0);
+    EXPECT_EQ(EnemyLookingDirection[0], LOOKING_LEFT);
+}
+
+TEST_F(Behaviour, GrabberPutsAnItemOnItsHead) {
+    Put(0, 30000, 30000, ENEMY_DEFRAG);
+    Put(1, 30000, 30000 + 2000, ENEMY_ITEM_POWER);
+    EnemyMovementType[0] = EnemyMovementType[1] = 0;
+    HandleEnemies();
+    EXPECT_EQ(EnemyX[1], 30000 + 300);
+    EXPECT_EQ(EnemyY[1], 30000 - 3000);
+    EXPECT_EQ(EnemyBlockAppearTimer[1], 119) << "it waits on the head";
+    EXPECT_EQ(EnemyAITimer[0], 200);
+    EXPECT_EQ(EnemyLookingDirection[0], LOOKING_RIGHT);
+}
+
 }  // namespace
