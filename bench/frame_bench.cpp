@@ -12,6 +12,7 @@
 #include "game/global_vars.h"
 #include "game/lifts.h"
 #include "game/messages.h"
+#include "game/entities.h"
 #include "game/world.h"
 #include "platform/DxLib.h"
 #include "platform/crossplatform.h"
@@ -46,6 +47,38 @@ static void BM_IntermissionFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IntermissionFrame);
+
+// One enemy update and drawing with all 24 slots live on a floor of blocks.
+static void BM_AllEnemySlotsLive(benchmark::State& state) {
+    HarnessStartPlatform();
+    HarnessResetGame();
+    ClearAllEnemies();
+    BlockClearAll();
+    ObjectClearAll();
+    fx = fy = 0;
+    for (int i = 0; i < 200; i++) {
+        BlockX[i] = (i % 20) * 3000;
+        BlockY[i] = 36000 + (i / 20) * 3000;  // a floor ten rows deep
+        BlockType[i] = 5;
+    }
+    PlayerY = -100000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int s = 0; s < kEnemySlots; s++) {
+            EnemyX[s] = 2000 + s * 1900;
+            EnemyY[s] = 30000;
+            EnemyType[s] = s % 3 == 0 ? ENEMY_SHELL_JIEN : ENEMY_JIEN;
+            EnemySizeX[s] = 3000;
+            EnemySizeY[s] = 3000;
+            EnemyMovementType[s] = 1;
+        }
+        state.ResumeTiming();
+        HandleEnemies();
+        RenderEnemies();
+        RenderEnemiesTwo();
+    }
+}
+BENCHMARK(BM_AllEnemySlotsLive);
 
 // The drawing facade: a hundred 29 by 29 sprites or primitives per frame,
 // against a hundred plain surface blits of the same sprite.

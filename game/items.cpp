@@ -92,7 +92,7 @@ void SpringCoinTrap(int slot) {
     // and be removed with the item.
     const int x = EnemyX[slot];
     EnemyX[slot] = kItemTakenX;
-    for (const SBouncerPlace& b : kCoinTrapBouncers) CreateEnemyLegacy(x + b.dx, b.y, ENEMY_ITEM_BOUNCER, 0);
+    for (const SBouncerPlace& b : kCoinTrapBouncers) CreateEnemyLegacy(x + b.dx, b.y, 0, 0, 0, ENEMY_ITEM_BOUNCER, 0);
     // An empty or removed block 0 stays where it is parked.
     if (BlockX[0] > -800000) BlockY[0] += 9000;
 }

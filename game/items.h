@@ -2,18 +2,8 @@
 // The enemy update applies these at three places of each slot's turn.
 #pragma once
 
-enum EItemEnemyType {
-    ENEMY_ITEM_POWER = 100,
-    ENEMY_ITEM_BAD = 101,
-    ENEMY_ITEM_BAD_WALKER = 102,
-    ENEMY_ITEM_COIN_TRAP = 105,
-    ENEMY_ITEM_BOUNCER = 110,
-    ENEMY_GIANT_FALLER = 201,
-    ENEMY_SHARK = 203,
-    ENEMY_BIG_STONE_BALL = 204,
-    ENEMY_JUMPSCARE_PLANT = 205,
-    ENEMY_FLYING_SHELL_JIEN = 206,
-};
+#include "game/entities.h"
+
 
 // Where taken and used items are parked.
 constexpr int kItemTakenX = -90000000;

@@ -13,7 +13,7 @@ void (*TrapReleaseWatcher)(int x, int y, int vx, int vy, int noInteract, int typ
 
 void TrapReleaseEnemy(int x, int y, int vx, int vy, int noInteract, int type, int subtype) {
     if (TrapReleaseWatcher) TrapReleaseWatcher(x, y, vx, vy, noInteract, type, subtype);
-    CreateEnemyLegacy(x, y, type, subtype);
+    CreateEnemyLegacy(x, y, vx, vy, noInteract, type, subtype);
 }
 
 SDL_Surface* SlicedPicture(int n, int category) { return nullptr; }
