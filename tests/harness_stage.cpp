@@ -67,3 +67,13 @@ void StageRunFrames(int n) {
 
 void StagePress(uint32_t code) { HarnessPressKey(code); }
 void StageRelease(uint32_t code) { HarnessReleaseKey(code); }
+
+void StageConvertBlockTiles() {
+    for (int c = 0; c <= 1000; c++) {
+        for (int r = 0; r < kStageRows; r++) {
+            int code = LegacyStageDate[r][c];
+            if (code < 1 || code > 19) continue;
+            BlockCreateLegacy(29 * c, 29 * r - 12, code == 9 ? 800 : code);
+        }
+    }
+}

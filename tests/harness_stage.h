@@ -27,3 +27,8 @@ void StageRunFrames(int n);
 // Presses or releases a key through the window events.
 void StagePress(uint32_t code);
 void StageRelease(uint32_t code);
+
+// Turns the block codes of the tile map (1 to 19; 9 a coin) into blocks, in
+// the tile scan's order, and nothing else: a stand-in for the stage scan so
+// that blocks and the hero can be tried on a real map alone.
+void StageConvertBlockTiles();

@@ -562,3 +562,52 @@ TEST(World1, AGridBuildOverwritesThePreviousMapWhole) {
     EXPECT_EQ(LegacyStageDate[1][40], 0);
     EXPECT_EQ(LegacyStageDate[13][0], 8);
 }
+
+#include "game/player.h"
+#include "tests/harness_stage.h"
+
+namespace {
+// Level 1-1's blocks alone (no walls, traps or enemies), the hero at the start.
+void StartLevel11BlocksOnly() {
+    StageFixtureEmpty(5600, 32000);
+    PlimboWorld = 1;
+    PlimboLevel = 1;
+    PlimboSection = 0;
+    HandlePlimboActionOneLevels();
+    PlimboState = STATE_IN_GAME;
+    StageConvertBlockTiles();
+    ObjectClearAll();
+    ClearAllEnemies();
+    scrollx = 360000;
+}
+}  // namespace
+
+// The player's key script: Right held all the way, the jump key held over
+// these frames (counted from the start; each pair is first and last frame).
+const int kLevel11Jumps[][2] = {{146, 174}, {198, 234}, {262, 299}, {323, 349},
+                                {352, 391}, {443, 534}, {550, 582}};
+
+TEST(World1Run, AScriptedRunThroughLevel1ReachesTheGoalRegionAlive) {
+    StartLevel11BlocksOnly();
+    StagePress(kKeyRight);
+    int frames = 0;
+    size_t next = 0;
+    while (frames < 700 && PlayerX + fx < 123 * 2900 && PlayerHealth == 1) {
+        if (next < sizeof kLevel11Jumps / sizeof kLevel11Jumps[0]) {
+            // A release takes effect on the frame after the one it arrives in.
+            if (frames == kLevel11Jumps[next][0]) StagePress(kKeyJump);
+            if (frames == kLevel11Jumps[next][1]) {
+                StageRelease(kKeyJump);
+                next++;
+            }
+        }
+        StageRunFrame();
+        frames++;
+    }
+    StageRelease(kKeyRight);
+    StageRelease(kKeyJump);
+    StageRunFrame();
+    EXPECT_EQ(PlayerHealth, 1) << "at world x " << PlayerX + fx << " after " << frames << " frames";
+    EXPECT_GE(PlayerX + fx, 123 * 2900);  // the goal pole's column
+    EXPECT_GT(fx, 0);                     // the camera followed
+}
