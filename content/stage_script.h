@@ -24,31 +24,31 @@ struct SStageEntry {
 };
 
 // A block at cell (c, r): pixel (c * 29, r * 29 - 12).
-constexpr SStageEntry BlockCell(int c, int r, int type, int subtype = kNotStored) {
+constexpr SStageEntry StageBlock(int c, int r, int type, int subtype = kNotStored) {
     return {STAGE_ENTRY_BLOCK, -1, type, subtype, c * 29, r * 29 - 12, 0, 0, 0, 0, 0, 0};
 }
-constexpr SStageEntry BlockPixel(int x, int y, int type, int subtype = kNotStored) {
+constexpr SStageEntry StageBlockPixel(int x, int y, int type, int subtype = kNotStored) {
     return {STAGE_ENTRY_BLOCK, -1, type, subtype, x, y, 0, 0, 0, 0, 0, 0};
 }
-constexpr SStageEntry Object(int x, int y, int w, int h, int type, int subtype = kNotStored, int ai = kNotStored,
+constexpr SStageEntry StageObject(int x, int y, int w, int h, int type, int subtype = kNotStored, int ai = kNotStored,
                              int velY = kNotStored) {
     return {STAGE_ENTRY_OBJECT, -1, type, subtype, x, y, w, h, ai, velY, 0, 0};
 }
-constexpr SStageEntry ObjectAt(int slot, int x, int y, int w, int h, int type, int subtype = kNotStored,
+constexpr SStageEntry StageObjectAt(int slot, int x, int y, int w, int h, int type, int subtype = kNotStored,
                                int ai = kNotStored, int velY = kNotStored) {
     return {STAGE_ENTRY_OBJECT, slot, type, subtype, x, y, w, h, ai, velY, 0, 0};
 }
-constexpr SStageEntry Spawn(int x, int y, int type, int subtype) {
+constexpr SStageEntry StageSpawn(int x, int y, int type, int subtype) {
     return {STAGE_ENTRY_SPAWN, -1, type, subtype, x, y, 0, 0, 0, 0, 0, 0};
 }
 // A platform: type kNotStored keeps the cleared type.
-constexpr SStageEntry Lift(int x, int y, int width, int type, int movement, int interact, int velY) {
+constexpr SStageEntry StageLift(int x, int y, int width, int type, int movement, int interact, int velY) {
     return {STAGE_ENTRY_LIFT, -1, type, 0, x, y, width, 0, 0, velY, movement, interact};
 }
-constexpr SStageEntry LiftAt(int slot, int x, int y, int width, int type, int movement, int interact, int velY) {
+constexpr SStageEntry StageLiftAt(int slot, int x, int y, int width, int type, int movement, int interact, int velY) {
     return {STAGE_ENTRY_LIFT, slot, type, 0, x, y, width, 0, 0, velY, movement, interact};
 }
-constexpr SStageEntry Decoration(int x, int y, int type) {
+constexpr SStageEntry StageDecoration(int x, int y, int type) {
     return {STAGE_ENTRY_DECORATION, -1, type, 0, x, y, 0, 0, 0, 0, 0, 0};
 }
 
