@@ -150,7 +150,9 @@ bool ParseStageGridRow(const char* line) {
         if (*p != ':') return false;
         p++;
         if (!ReadInt(p, code)) return false;
-        for (int r = rowFrom; r <= rowTo; r++) GridFill(r, from, to, (unsigned char)code);
+        // Rows outside the grid hold nothing; a wild range costs no time.
+        int r0 = rowFrom < 0 ? 0 : rowFrom, r1 = rowTo >= kGridRows ? kGridRows - 1 : rowTo;
+        for (int r = r0; r <= r1; r++) GridFill(r, from, to, (unsigned char)code);
     }
 }
 

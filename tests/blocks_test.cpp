@@ -498,3 +498,87 @@ TEST(Blocks, ParkedSlotsAreSimplyFarAway) {
     EXPECT_EQ(PlayerX, 6000);
     fx = 0;
 }
+
+TEST(Blocks, AddedEditionKinds) {
+    struct ExtraCase {
+        const char* name;
+        int type, subtype;
+        bool fromAbove;  // else from below
+        int health;      // afterwards
+        int typeAfter;
+        int blockX;
+        int state;
+    };
+    const ExtraCase cases[] = {
+        {"floor spike landed on", 804, 0, true, 0, 804, kBX, 0},
+        {"ceiling spike bumped", 803, 0, false, 0, 803, kBX, 0},
+        {"hidden killer bumped", 807, 0, false, 0, 10, kBX, 0},
+        {"hidden killer has no top", 807, 0, true, 1, 807, kBX, 0},
+        {"brittle brick landed on from a fall", 805, 0, true, 1, 805, kBlockBrokenX, 0},
+        {"bouncing launcher", 120, 4, true, 1, 120, kBX, 0},
+        {"launcher", 120, 0, true, 1, 120, kBX, 3},
+    };
+    for (const ExtraCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture();
+        currentGame = 1500;
+        PutBlock(0, kBX, kBY, c.type, c.subtype);
+        if (c.fromAbove) {
+            HeroAbove();
+            prev_player_vel_y = 500;
+            prev_player_grounded = 0;
+        } else {
+            HeroBelow();
+        }
+        HandlePlayerBlocks();
+        EXPECT_EQ(PlayerHealth, c.health);
+        EXPECT_EQ(BlockType[0], c.typeAfter);
+        EXPECT_EQ(BlockX[0], c.blockX);
+        EXPECT_EQ(PlayerState, c.state);
+    }
+    // A brittle brick walked onto (standing the frame before) holds.
+    Fixture();
+    currentGame = 1500;
+    PutBlock(0, kBX, kBY, 805, 0);
+    HeroAbove(100);
+    prev_player_vel_y = 100;
+    prev_player_grounded = 1;
+    HandlePlayerBlocks();
+    EXPECT_EQ(BlockX[0], kBX);
+
+    // Side spikes hurt only from their pointed side.
+    Fixture();
+    currentGame = 1500;
+    PutBlock(0, kBX, kBY, 801, 0);
+    PlayerX = kBX - 2900;
+    PlayerY = kBY;
+    PlayerVelX = 300;
+    HandlePlayerBlocks();
+    EXPECT_EQ(PlayerHealth, 0);
+    Fixture();
+    currentGame = 1500;
+    PutBlock(0, kBX, kBY, 802, 0);
+    PlayerX = kBX - 2900;
+    PlayerY = kBY;
+    PlayerVelX = 300;
+    HandlePlayerBlocks();
+    EXPECT_EQ(PlayerHealth, 1);
+    PlayerX = kBX + 2900;
+    PlayerVelX = -300;
+    HandlePlayerBlocks();
+    EXPECT_EQ(PlayerHealth, 0);
+    currentGame = 0;
+}
+
+TEST(Blocks, TheFirstGameTreatsAddedKindsAsPlainSolidBlocks) {
+    for (int type : {801, 802, 803, 804, 805, 806, 807}) {
+        SCOPED_TRACE(type);
+        Fixture();
+        PutBlock(0, kBX, kBY, type, 0);
+        HeroBelow();
+        HandlePlayerBlocks();
+        EXPECT_EQ(PlayerHealth, 1);
+        EXPECT_EQ(BlockType[0], type);
+        EXPECT_EQ(PlayerY, kBY + 3200);
+    }
+}

@@ -611,3 +611,46 @@ TEST(World1Run, AScriptedRunThroughLevel1ReachesTheGoalRegionAlive) {
     EXPECT_GE(PlayerX + fx, 123 * 2900);  // the goal pole's column
     EXPECT_GT(fx, 0);                     // the camera followed
 }
+
+#include "content/stage_grid.h"
+#include "content/stage_script.h"
+
+TEST(StageScript, CursorsLeftAtTheTableEndWrapBeforeAWrite) {
+    ClearWorldForBuild();
+    ObjectCount = kObjectSlots;  // left at the end by an earlier writer
+    EnemyAppearCount = kEnemyAppearSlots + 3;
+    BlockCount = kBlockSlots;
+    const SStageEntry entries[] = {
+        StageObject(100, 200, 300, 400, 52),
+        StageSpawn(500, 600, 82, 1),
+        StageBlock(2, 3, 1, 4),
+        StageObjectAt(70, 1, 2, 3, 4, 50),  // outside the table: nothing is written
+    };
+    RunStageEntries(entries, 4);
+    EXPECT_EQ(ObjectType[0], 52);
+    EXPECT_EQ(ObjectX[0], 100);
+    EXPECT_EQ(EnemyAppearType[0], 82);
+    EXPECT_EQ(BlockType[0], 1);
+    EXPECT_EQ(BlockSubType[0], 4);
+    EXPECT_EQ(BlockSubType[1], 0);  // the preset touches only its own block
+    EXPECT_EQ(ObjectCount, 2);
+}
+
+TEST(StageScript, AMalformedGridRowIsReportedAndSkipped) {
+    ClearStageGrid();
+    EXPECT_FALSE(ParseStageGridRow("r13 0-5:5"));
+    EXPECT_FALSE(ParseStageGridRow("q1: 0:1"));
+    EXPECT_FALSE(ParseStageGridRow("r2: 4-x:1"));
+    EXPECT_TRUE(ParseStageGridRow("r2-3: 4-5:1 7:9"));
+    EXPECT_TRUE(ParseStageGridRow("ground 10-11 13"));
+    EXPECT_EQ(StageGrid[3 * kGridColumns + 5], 1);
+    EXPECT_EQ(StageGrid[2 * kGridColumns + 7], 9);
+    EXPECT_EQ(StageGrid[13 * kGridColumns + 13], 5);
+    EXPECT_EQ(StageGrid[14 * kGridColumns + 11], 6);
+    EXPECT_EQ(StageGrid[13 * kGridColumns + 12], 0);
+    // Rows and columns outside the grid are clipped, never written past it.
+    EXPECT_TRUE(ParseStageGridRow("r40: 0:1"));
+    EXPECT_TRUE(ParseStageGridRow("r0-2000000000: 0:1"));
+    EXPECT_TRUE(ParseStageGridRow("r0: 990-2000:3"));
+    EXPECT_EQ(StageGrid[1000], 3);
+}
