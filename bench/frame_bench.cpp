@@ -48,6 +48,28 @@ static void BM_IntermissionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IntermissionFrame);
 
+// The busiest section of world 1, the castle 1-4: every block, spawn point
+// and object of its build scanned each frame with the hero running on.
+static void BM_World1CastleFrame(benchmark::State& state) {
+    HarnessStartPlatform();
+    HarnessResetGame();
+    currentGame = 0;
+    PlimboWorld = 1;
+    PlimboLevel = 4;
+    PlimboSection = 0;
+    PlimboState = STATE_IN_GAME;
+    InGameInitialized = 0;
+    RunOnePass();
+    for (auto _ : state) {
+        PlimboState = STATE_IN_GAME;
+        PlayerHealth = 1;
+        PlayerX = 12000;
+        PlayerY = 6000;
+        RunOnePass();
+    }
+}
+BENCHMARK(BM_World1CastleFrame);
+
 // One enemy update and drawing with all 24 slots live on a floor of blocks.
 static void BM_AllEnemySlotsLive(benchmark::State& state) {
     HarnessStartPlatform();

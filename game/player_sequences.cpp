@@ -8,19 +8,7 @@
 #include "platform/loadg.h"
 #include "platform/sound.h"
 
-int PlayerSubState = 0;
-int PlayerAITimer = 0;
 int PlayerRocketPipeTrapVelY = 0;
-int PlayerGrounded = 0;
-int PlayerInputTimer = 0;
-bool PlayerSwimMode = false;
-int PlayerSwimDelay = 0;
-int PlayerMessageTimer = 0;
-int PlayerMessageType = 0;
-int PlayerWalkAnimTimer = 0;
-int PlayerWalkAnim = 0;
-int prev_player_vel_y = 0;
-int prev_player_grounded = 0;
 int blackx = 0;
 int blacktm = 1;
 

@@ -1,6 +1,8 @@
 // The hero's states and sequences: death, warps, pipes, goal, castles.
 #pragma once
 
+#include "game/player.h"
+
 enum EPlayerState {
     PLAYER_STATE_NORMAL = 0,
     PLAYER_STATE_GIANT = 1,
@@ -32,21 +34,9 @@ constexpr int PLAYER_MSG_DONE_FOR = 52;
 // Where the hero is put while a sequence hides him.
 constexpr int kPlayerHiddenY = -80000000;
 
-// The hero's sequence counters and the flags his update shares with the
-// collisions and the drawing.
-extern int PlayerSubState;
-extern int PlayerAITimer;
+// The sequences' own counter of the rocket pipe; the hero's other variables
+// are the hero's unit's.
 extern int PlayerRocketPipeTrapVelY;
-extern int PlayerGrounded;
-extern int PlayerInputTimer;
-extern bool PlayerSwimMode;
-extern int PlayerSwimDelay;
-extern int PlayerMessageTimer;
-extern int PlayerMessageType;
-extern int PlayerWalkAnimTimer;
-extern int PlayerWalkAnim;
-extern int prev_player_vel_y;
-extern int prev_player_grounded;
 
 // The black fade of the frame drawing: frames still to fill, and whether the
 // stage is rebuilt when it ends.
