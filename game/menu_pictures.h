@@ -5,7 +5,7 @@
 
 struct SDL_Surface;
 
-SDL_Surface* MainPicture(int slot);                   // Main_GFX
-SDL_Surface* JXPicture(int slot);                     // Main_GFX_JX
-SDL_Surface* SlicedPicture(int number, int category);  // Sliced_GFX
-SDL_Surface* SlicedJXPicture(int slot);               // Sliced_GFX_JX
+SDL_Surface* MenuMainPicture(int slot);                   // Main_GFX
+SDL_Surface* MenuJXPicture(int slot);                     // Main_GFX_JX
+SDL_Surface* MenuSlicedPicture(int number, int category);  // Sliced_GFX
+SDL_Surface* MenuSlicedJXPicture(int slot);               // Sliced_GFX_JX

@@ -215,9 +215,9 @@ void HandlePauseState() {
 static int TextWidth(const char* text) { return 9 * (int)strlen(text); }
 
 static void RenderLevelMark(int r, int y0, int s) {
-    SDL_Surface* mark = ShowLevelAsFinished[r] ? SlicedJXPicture(2)
-                        : OptionsAvailable[r]  ? SlicedJXPicture(3)
-                                               : SlicedJXPicture(4);
+    SDL_Surface* mark = ShowLevelAsFinished[r] ? MenuSlicedJXPicture(2)
+                        : OptionsAvailable[r]  ? MenuSlicedJXPicture(3)
+                                               : MenuSlicedJXPicture(4);
     PlimboJXDrawGraphScaled(30, y0 + s / 2 - PictureHeight(mark), 2, 2, mark);
 }
 
