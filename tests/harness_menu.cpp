@@ -1,11 +1,18 @@
 #include "tests/harness_menu.h"
 
+#include <cstdlib>
+
 #include "game/global_vars.h"
 #include "game/pause.h"
 #include "game/title.h"
 #include "platform/config.h"
 #include "platform/loadg.h"
 #include "tests/harness.h"
+
+// Set before the test main starts the platform: the offscreen driver's
+// accelerated window surface has crashed inside the GL software rasteriser
+// when the exit screen is shown; the plain surface shows the same picture.
+static const int kPlainWindowSurface = setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 
 SKeyStep Press(uint32_t key) { return {SKeyStep::PRESS, key, 0}; }
 SKeyStep Release(uint32_t key) { return {SKeyStep::RELEASE, key, 0}; }

@@ -405,9 +405,6 @@ TEST(MenuQuit, QuitEndsWithCodeZeroAfterTheExitHandlerSaved) {
         setenv("PLIMBO_QUIT_TEST_FOLDER", folder.c_str(), 1);
     }
     const std::string folder = getenv("PLIMBO_QUIT_TEST_FOLDER");
-    // The offscreen driver's accelerated window surface has crashed the
-    // child's exit screen; the plain one shows the same picture.
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     std::filesystem::remove_all(folder + "/Plimbo");
     EXPECT_EXIT(QuitThroughTheMenu(folder), ::testing::ExitedWithCode(0), "");
     std::string written;
