@@ -6,7 +6,9 @@
 #include "game/global_vars.h"
 #include "game/pause.h"
 #include "game/title.h"
+#include "platform/DxLib.h"
 #include "platform/loadg.h"
+#include "tests/harness.h"
 #include "tests/harness_menu.h"
 
 namespace {
@@ -194,6 +196,46 @@ TEST_F(Title, EachGameHasItsAuthorLine) {
     currentGame = 12345;  // not a game: the old line stays
     RunScript(Script{RunFrames(1)});
     EXPECT_STREQ(TitleAuthorLine(), "Originally by Brenwick");
+}
+
+}  // namespace
+
+namespace {
+
+int CountColourIn(int x0, int y0, int w, int h, uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; y++) {
+        for (int x = x0; x < x0 + w; x++) n += HarnessScreenRGB(x, y) == rgb;
+    }
+    return n;
+}
+
+TEST_F(Title, EachGameDrawsItsTextsOverTheStageAndLeavesTheFirstFontFile) {
+    struct {
+        int game;
+        int x, y, w, h;
+        uint32_t rgb;
+        const char* what;
+    } const cases[] = {
+        {0, 186, 120, 100, 20, 0x000000, "+JX Edition"},
+        {0, 114, 30, 250, 20, 0x000000, "author line"},
+        {1500, 160, 250, 200, 20, 0xAA0000, "Prece Enter For Hell."},
+        {3000, 160, 250, 200, 20, 0xAA0000, "Press Enter to save Plambo!"},
+        {1350, 195, 250, 90, 20, 0xFFFFFF, "Play Game"},
+        {1350, 213, 125, 60, 20, 0xE7931F, "author line in its own colour"},
+        {1350, 213, 140, 60, 30, 0xE7931F, "LUXJAM and the year"},
+        {50000, 170, 278, 150, 20, 0x000000, "closing line"},
+        {300, 191, 120, 100, 20, 0x000000, "+JX Remake"},
+    };
+    for (const auto& c : cases) {
+        currentGame = c.game;
+        RunScript(Script{RunFrames(1)});
+        setcolor(160, 180, 250);
+        FillScreen();
+        RenderTitleScreen();
+        EXPECT_GT(CountColourIn(c.x, c.y, c.w, c.h, c.rgb), 0) << c.game << " " << c.what;
+        EXPECT_EQ(currentfont, 0) << c.game;
+    }
 }
 
 }  // namespace
