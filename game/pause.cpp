@@ -218,7 +218,7 @@ static void RenderLevelMark(int r, int y0, int s) {
     SDL_Surface* mark = ShowLevelAsFinished[r] ? MenuSlicedJXPicture(2)
                         : OptionsAvailable[r]  ? MenuSlicedJXPicture(3)
                                                : MenuSlicedJXPicture(4);
-    PlimboJXDrawGraphScaled(30, y0 + s / 2 - PictureHeight(mark), 2, 2, mark);
+    PlimboJXDrawGraphScaled(30, y0 + s / 2 - PlimboJXGetPictureHeight(mark), 2, 2, mark);
 }
 
 void RenderPauseState() {

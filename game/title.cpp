@@ -193,7 +193,7 @@ void UpdateTitleScreen() {
 }
 
 // A picture drawn centred on the 480 pixel wide picture.
-static void DrawCentred(SDL_Surface* pic, int y) { DrawGraphZ(240 - PictureWidth(pic) / 2, y, pic); }
+static void DrawCentred(SDL_Surface* pic, int y) { DrawGraphZ(240 - PlimboJXGetPictureWidth(pic) / 2, y, pic); }
 
 static void DrawAuthorLine(int y) { str(author.c_str(), TitleAuthorX(), y); }
 
@@ -215,11 +215,11 @@ static void RenderFirstGameTitle(int authorY) {
 static void RenderJamTitle(int authorY) {
     PlimboJXSetFontFile(1);
     SDL_Surface* logo = MenuJXPicture(14);
-    PlimboJXDrawGraphScaled(240 - PictureWidth(logo), 100, 2, 2, logo);
+    PlimboJXDrawGraphScaled(240 - PlimboJXGetPictureWidth(logo), 100, 2, 2, logo);
     setcolor(255, 255, 255);
     str("Play Game", 195, 250);
     SDL_Surface* item = MenuSlicedPicture(1, 2);
-    DrawGraphZ((int)(195.0f - 1.5f * (float)PictureWidth(item)), 240, item);
+    DrawGraphZ((int)(195.0f - 1.5f * (float)PlimboJXGetPictureWidth(item)), 240, item);
     setcolor(231, 147, 31);
     DrawAuthorLine(authorY);
     DrawString(TitleAuthorX(), 140, "LUXJAM", color);
@@ -274,7 +274,7 @@ void RenderTitleScreen() {
     float ticks = (float)GetNowCount();
     int b = (int)(cosf(ticks * 0.01f / 2.5f) * 10.0f);
     SDL_Surface* arrow = MenuJXPicture(15);
-    int w = PictureWidth(arrow), h = PictureHeight(arrow);
+    int w = PlimboJXGetPictureWidth(arrow), h = PlimboJXGetPictureHeight(arrow);
     DrawGraphZ(15 + b, 210 - h / 2, arrow);
     DrawTurnGraphZ(480 - (15 + b) - w, 210 - h / 2, arrow);
 }

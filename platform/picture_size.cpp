@@ -2,5 +2,5 @@
 
 #include <SDL3/SDL.h>
 
-int PictureWidth(SDL_Surface* pic) { return pic ? pic->w : 0; }
-int PictureHeight(SDL_Surface* pic) { return pic ? pic->h : 0; }
+int PlimboJXGetPictureWidth(SDL_Surface* pic) { return pic ? pic->w : 0; }
+int PlimboJXGetPictureHeight(SDL_Surface* pic) { return pic ? pic->h : 0; }

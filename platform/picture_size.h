@@ -4,5 +4,5 @@
 struct SDL_Surface;
 
 // Width and height in pixels; 0 for a missing picture.
-int PictureWidth(SDL_Surface* pic);
-int PictureHeight(SDL_Surface* pic);
+int PlimboJXGetPictureWidth(SDL_Surface* pic);
+int PlimboJXGetPictureHeight(SDL_Surface* pic);
