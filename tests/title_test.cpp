@@ -239,3 +239,24 @@ TEST_F(Title, EachGameDrawsItsTextsOverTheStageAndLeavesTheFirstFontFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Title, AnotherGameRebuildsTheAttractStageAndTheMenuRoundTripDoesNot) {
+    // The rebuild resets the look; the attract stages store none of their own.
+    LevelType = 4;
+    RunScript(Then(Tap(keys::Escape), Tap(keys::Escape)));
+    EXPECT_EQ(LevelType, 4);
+    EXPECT_EQ(prevGame, 0);
+    RunScript(Tap(keys::Right));
+    EXPECT_EQ(prevGame, 1500);
+    EXPECT_EQ(LevelType, 1);
+    EXPECT_EQ(InGameInitialized, 1);
+    LevelType = 4;
+    GoToTitleScreen();  // as F1 in play or the end of the staff roll
+    EXPECT_EQ(InGameInitialized, 0);
+    RunScript(Script{RunFrames(1)});
+    EXPECT_EQ(LevelType, 1);
+}
+
+}  // namespace
