@@ -16,6 +16,13 @@ void GridFill(int row, int from, int to, unsigned char code) {
     for (int c = from; c <= to; c++) StageGrid[row * kGridColumns + c] = code;
 }
 
+void GridSet(int row, int column, unsigned char code) { GridFill(row, column, column, code); }
+
+void GridGround(int from, int to) {
+    GridFill(13, from, to, 5);
+    GridFill(14, from, to, 6);
+}
+
 void CopyStageGridToMap() {
     for (int c = 0; c < kGridColumns; c++) {
         for (int r = 0; r < kGridRows; r++) LegacyStageDate[r][c] = StageGrid[r * kGridColumns + c];

@@ -10,5 +10,9 @@ extern unsigned char StageGrid[kGridRows * kGridColumns];
 void ClearStageGrid();
 // Columns from..to (inclusive) of one row hold code.
 void GridFill(int row, int from, int to, unsigned char code);
+// One cell; a cell outside the grid is ignored.
+void GridSet(int row, int column, unsigned char code);
+// The usual floor over columns from..to: row 13 holds code 5, row 14 code 6.
+void GridGround(int from, int to);
 // Copies every column 0..1000 (outer) and row 0..16 (inner) into the map.
 void CopyStageGridToMap();

@@ -196,8 +196,10 @@ TEST_F(Spine, StaffRollRisesOnePixelAFrameAndReturnsToTheTitle) {
     EXPECT_EQ(frames, 1804);
     EXPECT_EQ(PlayerLives, 2);
     EXPECT_EQ(ending, 0);
-    EXPECT_EQ(PlimboStateTimer, 0);
-    EXPECT_EQ(InGameInitialized, 0);
+    // The title ran in the same frame: entered afresh (timer was 0) and its
+    // demonstration stage already built.
+    EXPECT_EQ(PlimboStateTimer, 11);
+    EXPECT_EQ(InGameInitialized, 1);
 }
 
 TEST_F(Spine, SpaceInTheStaffRollMovesTheRowsFourPixels) {
