@@ -2,5 +2,32 @@
 #pragma once
 
 void rpaint();
-// Sets the sky colour of the current look and the hero's ground flags.
+
+// The sky of the current look, and the hero's ground flags that come with it.
 void SetSkyColour();
+
+// The hero's ground: 1 slippery (ice and dusk looks), 0 plain; and whether
+// the hero swims (water look). Set from LevelType at the start of each frame.
+extern int PlayerGroundType;
+extern bool PlayerSwimMode;
+
+// Frames of black fill still to draw; blackx 1 rebuilds the stage when it ends.
+extern int blacktm;
+extern int blackx;
+// F9 and F8 were held at the previous frame's capture step.
+extern bool ScreenshotKeyState;
+extern bool GIFKeyState;
+
+// The world's layers, back to front, in the order the frame draws them.
+using FrameLayer = void (*)();
+extern const FrameLayer WorldLayers[];
+extern const int WorldLayerCount;
+// The steps of the world's layers that are the frame's own.
+void ResetMirror();
+void HintBoxLayer();
+void DrawWarpBanner();
+void DrawFade();
+
+// The x of each staff-roll row, top to bottom.
+constexpr int kStaffRollLines = 19;
+extern const int StaffRollRowX[kStaffRollLines];

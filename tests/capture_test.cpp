@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gif_lib.h>
 
 #include "platform/DxLib.h"
@@ -151,13 +153,21 @@ TEST(Capture, ARecordingThatCannotBeMadeLeavesNoneRunning) {
     RecordFrame(33);  // nothing to add to
 }
 
+// The exit path is run in a fresh copy of the test program (a fork of this
+// one could stop inside the libraries' own threads at exit); the copy writes
+// next to a name made from this process's id, its parent's.
+std::string ExitRecordingPath(pid_t testProcess) {
+    return (fs::temp_directory_path() / ("plimbo-exit-recording-" + std::to_string(testProcess) + ".gif")).string();
+}
+
 TEST(Capture, ARecordingStillRunningAtExitIsFinished) {
-    std::string path = InSaveFolder("exit-recording.gif");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = ExitRecordingPath(getpid());
     fs::remove(path);
     EXPECT_EXIT(
         {
             Fill(1, 2, 3);
-            if (!StartRecordingTo(path)) _exit(3);
+            if (!StartRecordingTo(ExitRecordingPath(getppid()))) _exit(3);
             RecordFrame(33);
             RecordFrame(33);
             exit(0);
