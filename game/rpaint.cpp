@@ -19,10 +19,6 @@
 #include "platform/crossplatform.h"
 #include "platform/screen.h"
 
-int PlayerGroundType = 0;
-bool PlayerSwimMode = false;
-int blacktm = 1;
-int blackx = 0;
 bool ScreenshotKeyState = false;
 bool GIFKeyState = false;
 
@@ -87,11 +83,11 @@ const FrameLayer WorldLayers[] = {
 };
 const int WorldLayerCount = sizeof WorldLayers / sizeof WorldLayers[0];
 
-const int StaffRollRowX[kStaffRollLines] = {110, 150, 180, 150, 160, 150, 160, 150, 180, 210,
+const int StaffRollRowX[kStaffRollRows] = {110, 150, 180, 150, 160, 150, 160, 150, 180, 210,
                                             210, 210, 180, 210, 80,  190, 80,  220, 20};
 
 static void DrawStaffRoll() {
-    for (int k = 0; k < kStaffRollLines; k++) {
+    for (int k = 0; k < kStaffRollRows; k++) {
         DrawGraphZ(StaffRollRowX[k], xx[kStaffRollFirstSlot + k] / 100, FindGlobalText(StaffRollTexts[k]));
     }
 }

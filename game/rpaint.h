@@ -1,5 +1,6 @@
 // Drawing of one whole frame in its fixed layer order, and the capture keys.
 #pragma once
+#include "game/frame.h"
 
 void rpaint();
 
@@ -29,5 +30,4 @@ void DrawWarpBanner();
 void DrawFade();
 
 // The x of each staff-roll row, top to bottom.
-constexpr int kStaffRollLines = 19;
-extern const int StaffRollRowX[kStaffRollLines];
+extern const int StaffRollRowX[kStaffRollRows];

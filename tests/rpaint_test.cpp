@@ -19,6 +19,7 @@
 #include "game/objects.h"
 #include "game/player_sequences.h"
 #include "game/rpaint.h"
+#include "game/rpaint_texts.h"
 #include "platform/DxLib.h"
 #include "platform/capture.h"
 #include "platform/config.h"
@@ -157,11 +158,25 @@ TEST_F(FrameDrawing, TheLivesScreenIsBlackWithTheCountInWhite) {
 
 TEST_F(FrameDrawing, TheStaffRollRowsKeepTheirPlacesOverTheSky) {
     const int wantX[] = {110, 150, 180, 150, 160, 150, 160, 150, 180, 210, 210, 210, 180, 210, 80, 190, 80, 220, 20};
-    for (int k = 0; k < kStaffRollLines; k++) EXPECT_EQ(StaffRollRowX[k], wantX[k]) << "row " << k;
+    for (int k = 0; k < kStaffRollRows; k++) EXPECT_EQ(StaffRollRowX[k], wantX[k]) << "row " << k;
     LevelType = 6;
-    for (int k = 0; k < kStaffRollLines; k++) xx[12 + k] = -99 + k;
+    for (int k = 0; k < kStaffRollRows; k++) xx[12 + k] = -99 + k;
     Draw(STATE_ENDING);
     EXPECT_EQ(HarnessScreenRGB(5, 5), 0x6E82C8u);
+}
+
+TEST(StaffRoll, RowsShowTheirOwnTextsAndTheFriendOfRowFourTwice) {
+    const std::pair<int, const char*> fixed[] = {
+        {0, "制作・プレイに関わった方々"}, {1, "ステージ１　プレイ"}, {3, "ステージ２　プレイ"},
+        {5, "ステージ３　プレイ"},         {7, "ステージ４　プレイ"}, {9, "ご協力"},
+        {12, "動画技術提供"},              {14, "動画キャプチャ・編集・エンコード"},
+        {16, "プログラム・描画・ネタ・動画編集"}, {17, "ぽて"},
+        {18, "プレイしていただき　ありがとうございました〜"},
+    };
+    for (const auto& [row, text] : fixed) EXPECT_STREQ(StaffRollTexts[row], text) << "row " << row;
+    EXPECT_STREQ(StaffRollTexts[6], StaffRollTexts[4]);
+    EXPECT_EQ(std::string(StaffRollTexts[4]), std::string("友人　") + StaffRollTexts[15]);
+    EXPECT_EQ(std::string(StaffRollTexts[8]).rfind("友人２　", 0), 0u);
 }
 
 TEST_F(FrameDrawing, HoldingF9SavesOneScreenshotAndEachNewPressOverwritesIt) {
