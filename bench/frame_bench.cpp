@@ -8,13 +8,18 @@
 
 #include "game/backgrounds.h"
 #include "game/effects.h"
+#include <cstdio>
+
 #include "game/frame.h"
+#include "game/levels.h"
+#include "game/world.h"
 #include "game/global_vars.h"
 #include "game/lifts.h"
 #include "game/messages.h"
 #include "game/entities.h"
-#include "game/world.h"
 #include "platform/DxLib.h"
+#include "platform/capture.h"
+#include "platform/config.h"
 #include "platform/crossplatform.h"
 #include "platform/screen.h"
 #include "platform/sdl_includer.h"
@@ -169,6 +174,72 @@ static void BM_FacadePrimitives(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FacadePrimitives);
+
+// A stage with every world table full, in view, one whole frame of play.
+static void FillEveryTable() {
+    StageClear();
+    for (int i = 0; i < kBlockSlots; i++) BlockCreate(i % 17, i % 14, 1 + i % 8, 0, -1);
+    for (int i = 0; i < kObjectSlots; i++) ObjectCreate(i % 16, 4 + i % 9, 2, 1, 1, 0, -1);
+    for (int i = 0; i < kLiftSlots; i++) CreateLift(i % 16, 3 + i % 10, 3, 0, 0, 0, -1);
+    for (int i = 0; i < kEnemySlots; i++) CreateEnemy(i % 16, 5 + i % 8, 0, 0, i % 10, 0, 0, 0, -1);
+    for (int i = 0; i < kEnemyAppearSlots; i++) QueueEnemyAppear(i % 16, 2 + i % 11, i % 10, 0, -1, -1);
+    for (int i = 0; i < kEffectSlots; i++) CreateEffect(i % 16, 1 + i % 12, 0, 0, 0, 0, 1, 1, 0, 1000000, -1);
+    for (int i = 0; i < kBackgroundSlots; i++) CreateBackground(i % 16, 10, i % 5, -1);
+}
+
+static void BM_FullTablesStageFrame(benchmark::State& state) {
+    HarnessStartPlatform();
+    HarnessResetGame();
+    FillEveryTable();
+    PlimboState = STATE_IN_GAME;
+    InGameInitialized = 1;
+    for (auto _ : state) {
+        PlimboState = STATE_IN_GAME;
+        InGameInitialized = 1;
+        RunOnePass();
+    }
+    StageClear();
+}
+BENCHMARK(BM_FullTablesStageFrame);
+
+// The recorder's cost per frame, added to the frame itself: a picture of a
+// few colours (the usual game picture, kept exact) and one of a colour per
+// pixel (reduced to 256 by median cut).
+static void FewColourPicture() {
+    setcolor(160, 180, 250);
+    FillScreen();
+    for (int i = 0; i < 100; i++) {
+        SDL_Rect r = {(i * 37) % 450, (i * 53) % 390, 29, 29};
+        SDL_FillSurfaceRect(screen, &r, SDL_MapSurfaceRGB(screen, (Uint8)(i * 40), (Uint8)(i * 7), 50));
+    }
+}
+
+static void ManyColourPicture() {
+    for (int y = 0; y < screen->h; y++) {
+        for (int x = 0; x < screen->w; x++) {
+            SDL_WriteSurfacePixel(screen, x, y, (Uint8)(x / 2), (Uint8)(y * 255 / screen->h), (Uint8)(x ^ y), 255);
+        }
+    }
+}
+
+static void RecordFrames(benchmark::State& state, void (*picture)()) {
+    HarnessStartPlatform();
+    picture();
+    std::string path = std::string(GetSavePath()) + "/bench-recording.gif";
+    if (!StartRecordingTo(path)) {
+        state.SkipWithError("no recording");
+        return;
+    }
+    for (auto _ : state) RecordFrame(33);
+    StopRecording();
+    std::remove(path.c_str());
+}
+
+static void BM_RecordFrameFewColours(benchmark::State& state) { RecordFrames(state, FewColourPicture); }
+BENCHMARK(BM_RecordFrameFewColours);
+
+static void BM_RecordFrameManyColours(benchmark::State& state) { RecordFrames(state, ManyColourPicture); }
+BENCHMARK(BM_RecordFrameManyColours);
 
 // A stage frame with every platform, effect, decoration and bubble slot in
 // use over the view: the most the world tables ever ask of one frame.

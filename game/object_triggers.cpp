@@ -211,8 +211,6 @@ static void SpikeWallScript(int s) {
             if (t3 == 6) ObjectVelY[s] = made;
             BlockCreate(63, t3, BLOCK_SPIKE_LEFT, 0, -1);
         }
-        // A failed creation would be tried again every frame: give up instead.
-        if (ObjectVelY[s] < 0 || ObjectVelY[s] > 999) ObjectSubType[s] = 2;
     } else {
         int S = ObjectVelY[s];
         if (BlockX[S] >= BlockX[BlockSlot(S + 1)]) {

@@ -2,6 +2,8 @@
 // speed, health, facing, state and intentions live in global_vars.h.
 #pragma once
 
+#include "game/messages.h"  // the caption ids the hero's rules set
+
 // 1 when a block, wall or platform stood the hero on something since the
 // last clear; cleared by the update just before the collisions run.
 extern int PlayerGrounded;
@@ -33,9 +35,6 @@ extern int PlayerMessageType;
 extern int PlayerWalkAnimTimer;
 extern int PlayerWalkAnim;
 
-// Caption ids used by the hero's own rules.
-constexpr int PLAYER_MSG_STABBED = 3;
-constexpr int PLAYER_MSG_LAVA = 55;
 
 // Reads the keys into the hero's intentions (called only by HandlePlayer).
 void HandlePlayerInput();

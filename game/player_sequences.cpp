@@ -9,8 +9,6 @@
 #include "platform/sound.h"
 
 int PlayerRocketPipeTrapVelY = 0;
-int blackx = 0;
-int blacktm = 1;
 
 void RecordFinishedLevel() {
     PlimboGlobalConfig.FinishedLevels.insert({currentGame, PlimboWorld, PlimboLevel});

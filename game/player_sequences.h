@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/player.h"
+#include "game/rpaint.h"  // the fade the pipe and warp rides start
 
 enum EPlayerState {
     PLAYER_STATE_NORMAL = 0,
@@ -27,9 +28,6 @@ enum EPipeKind {
     PIPE_THROWN_BACK = 10,
 };
 
-// Captions of the deadly pipes.
-constexpr int PLAYER_MSG_FIREWORKS = 51;
-constexpr int PLAYER_MSG_DONE_FOR = 52;
 
 // Where the hero is put while a sequence hides him.
 constexpr int kPlayerHiddenY = -80000000;
@@ -38,10 +36,6 @@ constexpr int kPlayerHiddenY = -80000000;
 // are the hero's unit's.
 extern int PlayerRocketPipeTrapVelY;
 
-// The black fade of the frame drawing: frames still to fill, and whether the
-// stage is rebuilt when it ends.
-extern int blackx;
-extern int blacktm;
 
 // Step 12 of the hero's update: a death starts when the health has dropped
 // to 0 ... -9.

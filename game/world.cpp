@@ -1,10 +1,19 @@
 #include "game/world.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
-int DOUBLE_TO_GAME_X_POS(double x) { return (int)((x * 29.0) * 100.0); }
-int DOUBLE_TO_GAME_Y_POS(double y) { return (int)(((y * 29.0) - 12.0) * 100.0); }
+int SaturateToInt(double v) {
+    // A cast of a value beyond the int range is undefined: pin it to the edge.
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
+    return (int)v;
+}
+
+int DOUBLE_TO_GAME_X_POS(double x) { return SaturateToInt((x * 29.0) * 100.0); }
+int DOUBLE_TO_GAME_Y_POS(double y) { return SaturateToInt(((y * 29.0) - 12.0) * 100.0); }
 double GAME_X_POS_TO_DOUBLE(int x) { return (x / 100.0) / 29.0; }
 double GAME_Y_POS_TO_DOUBLE(int y) { return ((y / 100.0) + 12.0) / 29.0; }
 
@@ -51,6 +60,8 @@ unsigned char LegacyStageDate[kStageRows][kStageColumns];
 // cursor (which then advances and wraps). False when the slot is outside.
 static bool ChooseSlot(int& index, int& cursor, int capacity) {
     if (index < 0) {
+        // A builder may leave the cursor past the table: wrap before writing.
+        if (cursor < 0 || cursor >= capacity) cursor = 0;
         index = cursor;
         cursor++;
         if (cursor >= capacity) cursor = 0;
@@ -103,7 +114,7 @@ int CreateLift(double x, double y, double w, double vy, int type, int movement, 
     LiftX[index] = wx;
     LiftY[index] = wy;
     LiftSizeX[index] = ww;
-    LiftVelY[index] = (int)vy;  // already 1/100 px per frame: not scaled
+    LiftVelY[index] = SaturateToInt(vy);  // already 1/100 px per frame: not scaled
     LiftType[index] = type;
     LiftMovementType[index] = movement;
     LiftInteractType[index] = 0;
@@ -201,6 +212,7 @@ void BlockCreateLegacy(int x, int y, int type) {
 }
 
 void CreateEffectLegacy(int x, int y, int vx, int vy, int ax, int ay, int w, int h, int type, int timer) {
+    // A builder may leave the cursor past the table: wrap before writing.
     if (EffectCount < 0 || EffectCount >= kEffectSlots) EffectCount = 0;
     int i = EffectCount;
     EffectX[i] = x;
@@ -218,6 +230,7 @@ void CreateEffectLegacy(int x, int y, int vx, int vy, int ax, int ay, int w, int
 }
 
 void BlockBreak(int index) {
+    // A slot outside the table would be a write past the block arrays.
     if (index >= 0 && index < kBlockSlots) BlockX[index] = -800000;
 }
 

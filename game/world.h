@@ -17,6 +17,8 @@ int DOUBLE_TO_GAME_X_POS(double x);
 int DOUBLE_TO_GAME_Y_POS(double y);
 double GAME_X_POS_TO_DOUBLE(int x);
 double GAME_Y_POS_TO_DOUBLE(int y);
+// Truncates toward zero; values beyond the int range stop at its edges.
+int SaturateToInt(double v);
 
 extern int BlockX[kBlockSlots], BlockY[kBlockSlots], BlockAITimer[kBlockSlots];
 extern int BlockType[kBlockSlots], BlockItemCount[kBlockSlots], BlockSubType[kBlockSlots];

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "game/global_vars.h"
+#include "game/blocks.h"
 #include "game/objects.h"
 #include "game/player_sequences.h"
 #include "game/world.h"
@@ -523,19 +524,20 @@ TEST_F(Traps, SpikeWallRisesGrowsSpikesAndCloses) {
     EXPECT_EQ(BlockX[500], done);
 }
 
-TEST_F(Traps, SpikeWallWhoseSpikesCannotBeMadeGivesUp) {
+TEST_F(Traps, SpikeWallWithACursorPastTheBlockTableStartsItsSpikesAtSlotZero) {
     currentGame = 300;
     BlockY[11] = 16200;  // the wall stands already
-    BlockCount = 5000;   // a cursor outside the block table
+    BlockCount = 5000;   // a cursor outside the block table wraps before the write
     PlaceObject(3, kTX, kTY, kTW, kTH, OBJECT_SPIKE_WALL_TRAP, 1);
     ObjectAI[3] = 10;
     ObjectVelY[3] = -1;
     HeroAt(1000, 20000);
     PlayerObjectCollisions();
-    EXPECT_EQ(ObjectSubType[3], 2);
-    int cursor = BlockCount;
-    PlayerObjectCollisions();
-    EXPECT_EQ(BlockCount, cursor);  // not tried again
+    EXPECT_EQ(ObjectVelY[3], 0);
+    EXPECT_EQ(BlockType[0], BLOCK_SPIKE_RIGHT);
+    EXPECT_EQ(BlockType[1], BLOCK_SPIKE_LEFT);
+    EXPECT_EQ(BlockCount, 14);
+    EXPECT_EQ(ObjectSubType[3], 1);  // the trap goes on
 }
 
 TEST_F(Traps, SpikeWallIgnoresAFirstSlotOutsideTheTable) {
