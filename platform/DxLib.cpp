@@ -103,10 +103,11 @@ int GetWindowFullScreenFlags() {
 }
 
 // Fonts: the current size and file, and every size opened so far.
-static const char* const pFontFiles[2] = {"res/sazanami-gothic.ttf", "res/Glyphmill.ttf"};
-static TTF_Font* font[64][2];
-static uint8_t fontsize = 0;
-static int currentfont = 0;
+const char* pFontFiles[2] = {"res/sazanami-gothic.ttf", "res/Glyphmill.ttf"};
+static const int kFontSizes = 64;
+static TTF_Font* font[kFontSizes][2];
+uint8_t fontsize = 0;
+int currentfont = 0;
 
 void ClearFontCache() {
     for (auto& sizes : font) sizes[0] = sizes[1] = nullptr;
@@ -122,12 +123,15 @@ void CloseAllFonts() {
 }
 
 void* SetFontSize(uint8_t size) {
+    // The cache holds sizes 0 to 63: a larger size would be read past it.
+    if (size >= kFontSizes) {
+        printf("SetFontSize - size %d is past the font table, using %d\n", size, kFontSizes - 1);
+        size = kFontSizes - 1;
+    }
     fontsize = size;
-    if (size >= 64) return nullptr;
     if (font[size][currentfont]) return font[size][currentfont];
-    char path[600];
-    snprintf(path, sizeof path, "%s%s", GetBasePath(), pFontFiles[currentfont]);
-    font[size][currentfont] = TTF_OpenFont(path, size);
+    std::string path = std::string(GetBasePath()) + pFontFiles[currentfont];
+    font[size][currentfont] = TTF_OpenFont(path.c_str(), size);
     if (!font[size][currentfont]) {
         printf("Unable to load font: %s\n", SDL_GetError());
         exit(1);
@@ -135,26 +139,45 @@ void* SetFontSize(uint8_t size) {
     return font[size][currentfont];
 }
 
+void PlimboJXSetFontFile(int index) {
+    if (index == currentfont || index < 0 || index > 1) return;
+    currentfont = index;
+    SetFontSize(fontsize);
+}
+
+void setfont(uint8_t size, int thickness) { SetFontSize(size); }
+
 void DrawString(int x, int y, const char* text, uint32_t pixel) {
-    if (!screen || !text || !*text || fontsize >= 64) return;
+    if (!screen || !text || !*text) return;
     TTF_Font* f = font[fontsize][currentfont];
     if (!f) return;
     SDL_Color c;
     SDL_GetRGBA(pixel, SDL_GetPixelFormatDetails(screen->format), SDL_GetSurfacePalette(screen), &c.r, &c.g, &c.b,
                 &c.a);
-    SDL_Surface* pic = TTF_RenderText_Solid(f, text, 0, c);
+    SDL_Surface* pic = TTF_RenderText_Solid(f, text, strlen(text), c);
     if (!pic) return;
-    SDL_Rect at = {x, y, pic->w, pic->h};
-    SDL_BlitSurface(pic, nullptr, screen, &at);
+    DrawGraphZ(x, y, pic);
     SDL_DestroySurface(pic);
 }
 
 void DrawFormatString(int x, int y, uint32_t pixel, const char* format, ...) {
-    size_t size = strlen(format) + 16;
-    std::vector<char> buffer(size);
+    if (!format) return;
+    // Sized to fit the whole output: a short format with a long value would
+    // otherwise be cut, perhaps inside a UTF-8 sequence.
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer.data(), size, format, args);
+    va_list again;
+    va_copy(again, args);
+    int needed = vsnprintf(nullptr, 0, format, args);
     va_end(args);
+    if (needed < 0) {
+        va_end(again);
+        return;
+    }
+    std::vector<char> buffer((size_t)needed + 1);
+    vsnprintf(buffer.data(), buffer.size(), format, again);
+    va_end(again);
     DrawString(x, y, buffer.data(), pixel);
 }
+
+void str(const char* text, int x, int y) { DrawString(x, y, text, color); }

@@ -21,7 +21,13 @@ extern int mirror;
 void setcolor(int r, int g, int b);
 void FillScreen();
 
-// Live text in the two font files.
+// Live text in the two font files: the files beside the program, the current
+// point size and the current file (0 or 1).
+extern const char* pFontFiles[2];
+extern uint8_t fontsize;
+extern int currentfont;
+// Makes size current, opening it in the current file if needed; a font that
+// cannot be opened ends the program with code 1. Sizes past 63 use 63.
 void* SetFontSize(uint8_t size);
 void DrawString(int x, int y, const char* text, uint32_t pixel);
 void DrawFormatString(int x, int y, uint32_t pixel, const char* format, ...);

@@ -28,6 +28,28 @@ static int TrackedKeyIndex(uint32_t code) {
     return -1;
 }
 
+// The key a key event stands for, without modifiers: Shift held on the press
+// but not on the release (or a layout switched in between) must never leave
+// a key stuck. The release is matched to the code its press set, by scancode;
+// an event with no scancode keeps its own key code.
+static uint32_t PressedCodes[SDL_SCANCODE_COUNT];
+
+static uint32_t KeyOfPress(const SDL_KeyboardEvent& e) {
+    if (e.scancode <= SDL_SCANCODE_UNKNOWN || e.scancode >= SDL_SCANCODE_COUNT) return e.key;
+    uint32_t code = SDL_GetKeyFromScancode(e.scancode, SDL_KMOD_NONE, true);
+    if (code == SDLK_UNKNOWN) code = e.key;
+    PressedCodes[e.scancode] = code;
+    return code;
+}
+
+static uint32_t KeyOfRelease(const SDL_KeyboardEvent& e) {
+    if (e.scancode <= SDL_SCANCODE_UNKNOWN || e.scancode >= SDL_SCANCODE_COUNT) return e.key;
+    uint32_t code = PressedCodes[e.scancode];
+    if (code == 0) code = SDL_GetKeyFromScancode(e.scancode, SDL_KMOD_NONE, true);
+    if (code == SDLK_UNKNOWN) code = e.key;
+    return code;
+}
+
 void SetKeyState(uint32_t code, bool held) {
     int i = TrackedKeyIndex(code);
     if (i >= 0) keysHeld[i] = held;
@@ -41,6 +63,7 @@ int GetKeyState(uint32_t code) {
 void ReleaseAllKeys() {
     for (bool& k : keysHeld) k = false;
     QueuedReleasedKeys.clear();
+    for (uint32_t& code : PressedCodes) code = 0;
 }
 
 static void HandleJoystickAxis(const SDL_JoyAxisEvent& e) {
@@ -73,10 +96,10 @@ void UpdateKeys() {
                 DxLibExit = true;
                 break;
             case SDL_EVENT_KEY_DOWN:
-                SetKeyState(e.key.key, true);
+                SetKeyState(KeyOfPress(e.key), true);
                 break;
             case SDL_EVENT_KEY_UP:
-                QueuedReleasedKeys.insert(e.key.key);
+                QueuedReleasedKeys.insert(KeyOfRelease(e.key));
                 break;
             case SDL_EVENT_JOYSTICK_AXIS_MOTION:
                 HandleJoystickAxis(e.jaxis);
@@ -101,11 +124,11 @@ uint32_t WaitKey() {
         while (SDL_PollEvent(&e)) {
             any = true;
             if (e.type == SDL_EVENT_KEY_DOWN) {
-                SetKeyState(e.key.key, true);
-                last = e.key.key;
+                last = KeyOfPress(e.key);
+                SetKeyState(last, true);
                 tookKeyDown = true;
             } else if (e.type == SDL_EVENT_KEY_UP) {
-                SetKeyState(e.key.key, false);
+                SetKeyState(KeyOfRelease(e.key), false);
             }
             // Every other event, a quit request included, is dropped here.
         }
