@@ -106,26 +106,30 @@ static void EnemySheet() {
     Save(cv, "res/teki.png", true);
 }
 
-// A bumpy cloud or bush: overlapping lit ellipses along its width.
-static void Puffs(Canvas& cv, int x, int y, int w, int h, Rgba base, bool eyes = false, bool mouth = false,
+// A bumpy cloud or bush: overlapping lit ellipses along its width, drawn in
+// a picture of its own so no puff spills into the sprite beside it.
+static void Puffs(Canvas& sheet, int x0, int y0, int w, int h, Rgba base, bool eyes = false, bool mouth = false,
                   bool fed = false) {
+    Canvas cv(w, h, kClear);
     int n = std::max(2, w / 22);
     for (int i = 0; i < n; i++) {
-        int cx = x + w * (2 * i + 1) / (2 * n);
+        int rx = w / (2 * n) + 4;
+        int cx = rx + (w - 1 - 2 * rx) * i / (n - 1);
         int ry = h / 2 - 2 - (i % 2 == 0 ? 0 : h / 8);
-        ShadedEllipse(cv, cx, y + h - 2 - ry, w / (2 * n) + 5, ry, base);
+        ShadedEllipse(cv, cx, h - 2 - ry, rx, ry, base);
     }
     // Fill the seams between the puffs, inside the outline.
-    ShadedEllipse(cv, x + w / 2, y + h * 2 / 3, w / 2 - 3, h / 3 - 2, base, false);
+    ShadedEllipse(cv, w / 2, h * 2 / 3, w / 2 - 3, h / 3 - 2, base, false);
     if (eyes) {
-        FillRect(cv, x + w / 2 - 10, y + h / 2 - 6, 4, 7, C('K'));
-        FillRect(cv, x + w / 2 + 6, y + h / 2 - 6, 4, 7, C('K'));
+        FillRect(cv, w / 2 - 10, h / 2 - 6, 4, 7, C('K'));
+        FillRect(cv, w / 2 + 6, h / 2 - 6, 4, 7, C('K'));
     }
     if (mouth) {
         int mw = fed ? 18 : 26;
-        FillRect(cv, x + w / 2 - mw / 2, y + h / 2 + 4, mw, fed ? 3 : 8, C('K'));
-        if (!fed) FillRect(cv, x + w / 2 - mw / 2 + 2, y + h / 2 + 6, mw - 4, 4, C('R'));
+        FillRect(cv, w / 2 - mw / 2, h / 2 + 4, mw, fed ? 3 : 8, C('K'));
+        if (!fed) FillRect(cv, w / 2 - mw / 2 + 2, h / 2 + 6, mw - 4, 4, C('R'));
     }
+    Blit(sheet, cv, x0, y0);
 }
 
 // A round hill with a lit left flank and a few darker spots; drawn in a
