@@ -26,6 +26,11 @@ extern SDL_Surface* Sliced_GFX_JX[kJXCuts];
 // kind read from a stage or a theme row added to it cannot leave the table.
 SDL_Surface* SlicedPicture(int k, int category);
 
+// The size of a picture in pixels, 0 for none: drawers that centre or stack
+// a picture read it without seeing SDL.
+int PictureWidth(const SDL_Surface* pic);
+int PictureHeight(const SDL_Surface* pic);
+
 // A picture file and whether it goes through the pixel-format fix.
 struct SPictureFile {
     int slot;

@@ -308,6 +308,10 @@ TEST(AssetTables, KindIndexedReadsNeverLeaveTheTable) {
     EXPECT_EQ(SlicedPicture(5, 8), nullptr);
     EXPECT_EQ(SlicedPicture(0, 3), Sliced_GFX[0][3]);
     EXPECT_EQ(SlicedPicture(100, 1), Sliced_GFX[100][1]);
+    EXPECT_EQ(PictureWidth(SlicedPicture(16, 1)), 24);
+    EXPECT_EQ(PictureHeight(SlicedPicture(16, 1)), 27);
+    EXPECT_EQ(PictureWidth(nullptr), 0);
+    EXPECT_EQ(PictureHeight(SlicedPicture(7, 1)), 0);
 }
 
 // The real program, started from a copy of its folder.
