@@ -196,8 +196,8 @@ inline constexpr STextTable kPlayerTextTables[] = {
 inline constexpr STextTable kGlobalTextTables[] = {
     {kWarpBannerTexts, int(std::size(kWarpBannerTexts)), TEXT_LOOK_DARK_PANEL, 20},
     {kStaffRollTexts, kStaffRollTextRows, TEXT_LOOK_DARK_PANEL, 16},
-    {kHintTexts, int(std::size(kHintTexts)), TEXT_LOOK_DARK_PANEL, 16},
-    {kFanHintTexts, int(std::size(kFanHintTexts)), TEXT_LOOK_DARK_PANEL, 16},
+    {kHintTexts, int(std::size(kHintTexts)), TEXT_LOOK_DARK_PANEL, 18},
+    {kFanHintTexts, int(std::size(kFanHintTexts)), TEXT_LOOK_DARK_PANEL, 18},
 };
 
 using TextPictureMap = std::unordered_map<std::string, SDL_Surface*>;

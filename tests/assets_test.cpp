@@ -19,6 +19,7 @@
 #include "game/world.h"
 #include "platform/assets.h"
 #include "platform/loadg.h"
+#include "platform/sound.h"
 #include "tests/harness.h"
 #include "tests/harness_assets.h"
 
@@ -389,4 +390,22 @@ TEST(AssetStart, AMissingSoundOrMusicLeavesTheGameRunning) {
     SProgramRun run = HarnessRunProgram(folder, "text/vorgaplimbo/messagebox_20.bmp");
     EXPECT_TRUE(run.stopped) << run.err;
     EXPECT_EQ(run.exitCode, 0) << "signal " << run.signal << "\n" << run.err;
+}
+
+TEST(AssetTables, WithSoundOffNoAudioSlotIsFilled) {
+    LoadOnce();
+    FreeAssetTables();
+    FreeAudioTables();
+    for (auto& m : Music) m = nullptr;
+    for (auto& s : Sounds) s = nullptr;
+    for (auto& s : Sounds_JX) s = nullptr;
+    sound = false;
+    loadg();
+    sound = true;
+    for (auto* m : Music) EXPECT_EQ(m, nullptr);
+    for (auto* s : Sounds) EXPECT_EQ(s, nullptr);
+    for (auto* s : Sounds_JX) EXPECT_EQ(s, nullptr);
+    // The pictures are all there again.
+    EXPECT_NE(Sliced_GFX[0][0], nullptr);
+    EXPECT_NE(Main_GFX_JX[34], nullptr);
 }
