@@ -409,3 +409,23 @@ TEST(AssetTables, WithSoundOffNoAudioSlotIsFilled) {
     EXPECT_NE(Sliced_GFX[0][0], nullptr);
     EXPECT_NE(Main_GFX_JX[34], nullptr);
 }
+
+TEST(AssetTables, EveryCutShowsASpriteOnTheKeyColour) {
+    LoadOnce();
+    SCut cuts[kSlicedCutCount];
+    int n = ListSlicedCuts(cuts);
+    for (int i = 0; i < n; i++) {
+        SDL_Surface* pic = Sliced_GFX[cuts[i].number][cuts[i].category];
+        ASSERT_NE(pic, nullptr);
+        Uint32 key = 0;
+        EXPECT_TRUE(SDL_GetSurfaceColorKey(pic, &key));
+        int drawn = 0;
+        for (int y = 0; y < pic->h; y++)
+            for (int x = 0; x < pic->w; x++) {
+                Uint8 r, g, b;
+                SDL_ReadSurfacePixel(pic, x, y, &r, &g, &b, nullptr);
+                if (!(r == 153 && g == 255 && b == 255)) drawn++;
+            }
+        EXPECT_GT(drawn, pic->w * pic->h / 10) << cuts[i].number << "/" << cuts[i].category;
+    }
+}

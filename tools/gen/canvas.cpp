@@ -134,7 +134,10 @@ void FitDesign(Canvas& cv, const std::string& name, int x, int y, int w, int h, 
     const Design& d = FindDesign(name);
     int s = std::max(1, std::min(w / d.w, h / d.h));
     int dw = d.w * s, dh = d.h * s;
-    DrawDesign(cv, d, x + (w - dw) / 2, y + h - dh, s, flip, recolour);
+    // Drawn in a picture of the rectangle's size: a sprite never spills out.
+    Canvas cell(w, h, kClear);
+    DrawDesign(cell, d, (w - dw) / 2, h - dh, s, flip, recolour);
+    Blit(cv, cell, x, y);
 }
 
 // Three tones by the light from the top left, as pixel art shades a ball.
