@@ -71,7 +71,16 @@ static void BlockSheet() {
                             "tile_hard",  "tile_ground_top", "tile_ground"};
     for (int r = 0; r < 4; r++) {
         for (int c = 0; c <= 6; c++) {
-            Put(cv, c + 30 * r, 1, kinds[c]);
+            // Ground by theme: grass outside, bare rock underground, stone in
+            // the castle, snow on ice.
+            const char* design = kinds[c];
+            std::string recolour;
+            if (c == 5 && r == 1) design = "tile_ground";
+            if ((c == 5 || c == 6) && r == 2) design = "tile_castle";
+            if (c == 5 && r == 3) recolour = "LWGWvw";
+            // The plain tile is grey stone, apart from the brown hard block.
+            if (c == 0) recolour = "TwNgodWW";
+            Put(cv, c + 30 * r, 1, design, recolour);
             // The ?-block keeps its gold in every theme so it reads as one.
             if (r > 0 && c != 2) TintRect(cv, 33 * c, 33 * r, 30, 30, kThemeTint[r]);
         }
