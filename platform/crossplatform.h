@@ -18,6 +18,9 @@ void UpdateKeys();
 void ReleaseKeys();
 // Blocks until a key is pressed; returns the code of the last key-down.
 uint32_t WaitKey();
+// 1 while the button of the joystick opened at start-up is held; 0 without
+// one. Button 1 is the jump.
+int PlimboJXJoystickButton(int button);
 
 // The outer loop: one frame per pass until the window closes or the menu quits.
 void MainLoop();

@@ -1,3 +1,4 @@
+#include "platform/crossplatform.h"
 #include "platform/sdl_includer.h"
 
 SDL_Joystick* joystick = nullptr;
@@ -13,4 +14,9 @@ void OpenFirstJoystick() {
 void CloseJoystick() {
     if (joystick) SDL_CloseJoystick(joystick);
     joystick = nullptr;
+}
+
+int PlimboJXJoystickButton(int button) {
+    if (!joystick || button < 0) return 0;
+    return SDL_GetJoystickButton(joystick, button) ? 1 : 0;
 }

@@ -202,6 +202,20 @@ TEST_F(Input, JoystickAxesHoldTheArrowsWithoutDeadZone) {
         EXPECT_EQ(CheckHitKey(kUp), s.up);
         EXPECT_EQ(CheckHitKey(kDown), s.down);
     }
+
+    // The jump button is read as it stands, not through the key state.
+    SDL_SetJoystickVirtualButton(pad, 1, true);
+    SDL_UpdateJoysticks();
+    EXPECT_EQ(PlimboJXJoystickButton(1), 1);
+    EXPECT_EQ(PlimboJXJoystickButton(0), 0);
+    SDL_SetJoystickVirtualButton(pad, 1, false);
+    SDL_UpdateJoysticks();
+    EXPECT_EQ(PlimboJXJoystickButton(1), 0);
+    joystick = nullptr;
+    SDL_SetJoystickVirtualButton(pad, 1, true);
+    SDL_UpdateJoysticks();
+    EXPECT_EQ(PlimboJXJoystickButton(1), 0);
+
     joystick = atStart;
     SDL_CloseJoystick(pad);
     SDL_DetachVirtualJoystick(id);
