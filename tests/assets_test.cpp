@@ -19,6 +19,7 @@
 #include "game/world.h"
 #include "platform/assets.h"
 #include "platform/loadg.h"
+#include "platform/mixer.h"
 #include "platform/sound.h"
 #include "tests/harness.h"
 #include "tests/harness_assets.h"
@@ -428,4 +429,49 @@ TEST(AssetTables, EveryCutShowsASpriteOnTheKeyColour) {
             }
         EXPECT_GT(drawn, pic->w * pic->h / 10) << cuts[i].number << "/" << cuts[i].category;
     }
+}
+
+// Decoded by the game's own mixer: every piece and effect gives a signal of
+// plausible length that is not silence.
+TEST(AssetFiles, EveryAudioFileDecodesToAnAudibleSignal) {
+    SDL_AudioSpec spec{SDL_AUDIO_F32, 1, 22050};
+    ASSERT_TRUE(MIX_Init());
+    MIX_Mixer* mixer = MIX_CreateMixer(&spec);
+    ASSERT_NE(mixer, nullptr) << SDL_GetError();
+    struct SAudioCase {
+        const char* file;
+        double minSeconds, maxSeconds;
+    };
+    static const SAudioCase kAudio[] = {
+        {"BGM/field.ogg", 30, 90}, {"BGM/dungeon.ogg", 30, 90}, {"BGM/star4.ogg", 30, 90},
+        {"BGM/castle.ogg", 30, 90}, {"BGM/puyo.ogg", 30, 90},   {"BGM/field3.mp3", 30, 90},
+        {"SE/goal.ogg", 1, 10},    {"SE/coin.wav", 0.1, 2},     {"SE/brockbreak.wav", 0.1, 2},
+    };
+    for (const SAudioCase& c : kAudio) {
+        MIX_Audio* a = MIX_LoadAudio(mixer, Game(c.file).c_str(), true);
+        ASSERT_NE(a, nullptr) << c.file << ": " << SDL_GetError();
+        double seconds = double(MIX_GetAudioDuration(a)) / spec.freq;
+        EXPECT_GE(seconds, c.minSeconds) << c.file;
+        EXPECT_LE(seconds, c.maxSeconds) << c.file;
+        MIX_Track* t = MIX_CreateTrack(mixer);
+        MIX_SetTrackAudio(t, a);
+        MIX_PlayTrack(t, 0);
+        std::vector<float> buf(spec.freq);
+        MIX_Generate(mixer, buf.data(), int(buf.size() * sizeof(float)));
+        double sum = 0;
+        for (float x : buf) sum += double(x) * x;
+        EXPECT_GT(std::sqrt(sum / buf.size()), 0.02) << c.file;
+        MIX_DestroyTrack(t);
+        MIX_DestroyAudio(a);
+    }
+    MIX_DestroyMixer(mixer);
+}
+
+TEST(AssetTables, WithSoundOnEveryMusicAndSoundSlotIsFilled) {
+    LoadOnce();
+    if (!sound) GTEST_SKIP() << "no audio device";
+    for (int i = 1; i <= 6; i++) EXPECT_NE(Music[i], nullptr) << i;
+    for (int i = 0; i < 19; i++) EXPECT_EQ(Sounds[i] != nullptr, i != 0 && i != 2) << i;
+    EXPECT_NE(Sounds_JX[0], nullptr);
+    EXPECT_NE(Sounds_JX[1], nullptr);
 }
