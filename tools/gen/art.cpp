@@ -228,7 +228,17 @@ static void BlockSheet2() {
 static void ExtraSheet() {
     Canvas cv(260, 153, kKey);
     Put(cv, 83, 3, "fake_block_open");
-    Put(cv, 41, 0, "hero_stand");
+    {
+        // The giant fills its whole tall cell: three times as wide, four
+        // times as tall.
+        SCut c = CutOf(41, 0);
+        const Design& d = FindDesign("hero_stand");
+        Canvas small(d.w, d.h, kClear);
+        DrawDesign(small, d, 0, 0, 1);
+        int ox = c.x + (c.w - d.w * 3) / 2, oy = c.y + c.h - d.h * 4;
+        for (int y = 0; y < d.h * 4; y++)
+            for (int x = 0; x < d.w * 3; x++) cv.set(ox + x, oy + y, small.get(x / 3, y / 4));
+    }
     Put(cv, 31, 3, "pillar");
     Put(cv, 86, 3, "drop_trap");
     Put(cv, 152, 3, "drop_trap_smile");
