@@ -14,6 +14,7 @@
 
 #include <SDL3/SDL.h>
 #include <SDL3_image/SDL_image.h>
+#include <SDL3_ttf/SDL_ttf.h>
 
 #include "game/text_cache.h"
 #include "game/world.h"
@@ -474,4 +475,21 @@ TEST(AssetTables, WithSoundOnEveryMusicAndSoundSlotIsFilled) {
     for (int i = 0; i < 19; i++) EXPECT_EQ(Sounds[i] != nullptr, i != 0 && i != 2) << i;
     EXPECT_NE(Sounds_JX[0], nullptr);
     EXPECT_NE(Sounds_JX[1], nullptr);
+}
+
+TEST(AssetFiles, BothFontsCarryTheGlyphsDrawnLive) {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init());
+    // The lives count, the menu's arrows and the jam title's year.
+    const Uint32 shared[] = {0xD7, 0x39B, 0x2015, 'A', 'z', '0', '9', '!', '.', ':', '(', ')', '+', '-', '<', '>'};
+    for (const char* f : {"res/sazanami-gothic.ttf", "res/Glyphmill.ttf"}) {
+        TTF_Font* font = TTF_OpenFont(Game(f).c_str(), 16);
+        ASSERT_NE(font, nullptr) << f;
+        for (Uint32 c : shared) EXPECT_TRUE(TTF_FontHasGlyph(font, c)) << f << " lacks U+" << std::hex << c;
+        TTF_CloseFont(font);
+    }
+    TTF_Font* gothic = TTF_OpenFont(Game("res/sazanami-gothic.ttf").c_str(), 16);
+    ASSERT_NE(gothic, nullptr);
+    // Kana and kanji of the title prompt and the author line.
+    for (Uint32 c : {0x307DU, 0x3066U, 0x62BCU, 0x30A8U, 0x30F3U}) EXPECT_TRUE(TTF_FontHasGlyph(gothic, c)) << std::hex << c;
+    TTF_CloseFont(gothic);
 }
