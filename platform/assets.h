@@ -100,7 +100,7 @@ struct SCut {
     int x, y, w, h;
 };
 
-inline constexpr SCut kJXCuts_[kJXCuts] = {
+inline constexpr SCut kJXCutList[kJXCuts] = {
     {0, kJXCut, SHEET_JX_DECORATION, 0, 0, 64, 29},
     {1, kJXCut, SHEET_JX_DECORATION, 0, 31, 70, 40},
     {2, kJXCut, SHEET_JX_LEVEL_ICONS, 0, 0, 19, 19},

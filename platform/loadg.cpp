@@ -90,7 +90,7 @@ void loadg() {
     for (const SPictureFile& f : kMainPictureFiles) Main_GFX[f.slot] = LoadGraph(f.path, f.convert);
     for (const SPictureFile& f : kJXPictureFiles) Main_GFX_JX[f.slot] = LoadGraph(f.path, f.convert);
 
-    for (const SCut& c : kJXCuts_) Sliced_GFX_JX[c.number] = DerivationGraph(c.x, c.y, c.w, c.h, SheetOf(c.sheet));
+    for (const SCut& c : kJXCutList) Sliced_GFX_JX[c.number] = DerivationGraph(c.x, c.y, c.w, c.h, SheetOf(c.sheet));
     SCut cuts[kSlicedCutCount];
     int n = ListSlicedCuts(cuts);
     for (int i = 0; i < n; i++) {

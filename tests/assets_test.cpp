@@ -279,7 +279,7 @@ TEST(AssetTables, EveryCutLiesInsideItsSheet) {
             << c.number << "/" << c.category << " outside a " << s->w << "x" << s->h << " sheet";
     };
     for (int i = 0; i < n; i++) inside(cuts[i]);
-    for (const SCut& c : kJXCuts_) inside(c);
+    for (const SCut& c : kJXCutList) inside(c);
 }
 
 TEST(AssetTables, EnemyDefaultSizesFollowTheSprites) {

@@ -22,7 +22,7 @@ static Rgba C(char c) { return PaletteColour(c); }
 static SCut CutOf(int number, int category) {
     static SCut all[kSlicedCutCount];
     static int n = ListSlicedCuts(all);
-    if (category == kJXCut) return kJXCuts_[number];
+    if (category == kJXCut) return kJXCutList[number];
     for (int i = 0; i < n; i++)
         if (all[i].number == number && all[i].category == category) return all[i];
     fprintf(stderr, "assetgen: no cut %d/%d\n", number, category);
