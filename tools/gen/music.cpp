@@ -23,12 +23,25 @@ static std::string Repeat(const std::string& s, int n) {
 }
 
 static const SPiece kPieces[] = {
-    // Overworld: bright C major, a skipping tune.
-    {"BGM/field.ogg", 0.2, 3, 0.5,
+    // Overworld: bright C major, a skipping tune; its middle part turns to
+    // F and climbs back through G.
+    {"BGM/field.ogg", 0.2, 1, 0.5,
+     "E5 - G5 - C6 - B5 A5 | G5 - E5 - D5 - C5 - | F5 - A5 - D6 - C6 B5 | A5 - G5 - - - . . | "
+     "E5 G5 A5 G5 E5 - C5 D5 | E5 - D5 - C5 - A4 - | F5 - E5 - D5 - B4 D5 | C5 - - - - - . . | "
+     "A5 - A5 G5 F5 - D5 - | E5 - C5 - G4 - - - | A5 - A5 G5 F5 - A5 - | G5 - - - - - . . | "
+     "F5 - F5 E5 D5 - B4 - | C5 - E5 - G5 - C6 - | B5 - A5 - G5 - F5 D5 | E5 - D5 - - - . . | "
      "E5 - G5 - C6 - B5 A5 | G5 - E5 - D5 - C5 - | F5 - A5 - D6 - C6 B5 | A5 - G5 - - - . . | "
      "E5 G5 A5 G5 E5 - C5 D5 | E5 - D5 - C5 - A4 - | F5 - E5 - D5 - B4 D5 | C5 - - - - - . .",
      "C3 . G3 . C3 . G3 . | C3 . G3 . C3 . E3 . | F3 . C4 . F3 . C4 . | G3 . D4 . G3 . B3 . | "
+     "A3 . E4 . A3 . E4 . | F3 . C4 . F3 . C4 . | G3 . D4 . G3 . B3 . | C3 . G3 . C3 - - . | "
+     "F3 . C4 . F3 . C4 . | C3 . G3 . C3 . G3 . | F3 . C4 . F3 . C4 . | C3 . G3 . E3 . G3 . | "
+     "D3 . A3 . D3 . A3 . | C3 . G3 . C3 . G3 . | G3 . D4 . G3 . D4 . | G3 . D4 . G3 . B3 . | "
+     "C3 . G3 . C3 . G3 . | C3 . G3 . C3 . E3 . | F3 . C4 . F3 . C4 . | G3 . D4 . G3 . B3 . | "
      "A3 . E4 . A3 . E4 . | F3 . C4 . F3 . C4 . | G3 . D4 . G3 . B3 . | C3 . G3 . C3 - - .",
+     "k . h . s . h . | k . h . s . h . | k . h . s . h . | k . h . s . h k | "
+     "k . h . s . h . | k . h . s . h . | k . h . s . h . | k . h . s . . . | "
+     "k . h h s . h . | k . h h s . h . | k . h h s . h . | k . h h s . h k | "
+     "k . h h s . h . | k . h h s . h . | k . h h s . h . | k . h . s s s s | "
      "k . h . s . h . | k . h . s . h . | k . h . s . h . | k . h . s . h k | "
      "k . h . s . h . | k . h . s . h . | k . h . s . h . | k . h . s . . ."},
     // Underground: A minor, sparse and echoing.
