@@ -1,0 +1,23 @@
+# The generator writes the same bytes every run: a second run into a fresh
+# folder matches the files beside the program.
+set(fresh ${WORK}/assets-again)
+file(REMOVE_RECURSE ${fresh})
+execute_process(COMMAND ${GENERATOR} ${fresh} ${ART} ${GOTHIC} ${TITLE} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "generator failed: ${out}")
+endif()
+# 44 pictures, 19 sound effects, 6 pieces of music and 128 text pictures.
+file(GLOB_RECURSE made RELATIVE ${fresh} ${fresh}/*)
+list(LENGTH made count)
+if(NOT count EQUAL 197)
+  message(FATAL_ERROR "${count} files made, not the 197 the game loads")
+endif()
+foreach(f ${made})
+  file(SHA256 ${fresh}/${f} a)
+  file(SHA256 ${GAME}/${f} b)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "${f} differs between two runs")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${fresh})
+message(STATUS "${count} files, the same bytes: ${out}")
