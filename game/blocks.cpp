@@ -4,6 +4,7 @@
 #include "game/global_vars.h"
 #include "game/player.h"
 #include "game/world.h"
+#include "platform/assets.h"
 #include "platform/DxLib.h"
 #include "platform/config.h"
 #include "platform/sound.h"
@@ -427,7 +428,7 @@ int ThemeRow() {
 }
 
 // A tile row outside the picture table draws nothing.
-SDL_Surface* Tile(int row) { return row >= 0 && row <= 160 ? BlockSlicedPicture(row, 1) : nullptr; }
+SDL_Surface* Tile(int row) { return row >= 0 && row <= 160 ? SlicedPicture(row, 1) : nullptr; }
 
 void DrawBlock(int i) {
     i64 bx = (i64)BlockX[i] - fx, by = (i64)BlockY[i] - fy;
@@ -437,7 +438,7 @@ void DrawBlock(int i) {
 
     if (kind < 100) {
         if (Better() && kind == BLOCK_TILE_8 && sub == 1) {
-            drawimage(BlockSlicedPictureJX(7), x, y);
+            drawimage(SlicedPictureJX(7), x, y);
         } else {
             drawimage(Tile(kind + q), x, y);
         }
@@ -450,27 +451,27 @@ void DrawBlock(int i) {
         if (kind == 112 || (kind == 104 && sub == 0) || (kind == 115 && sub == 1)) drawimage(Tile(q + 1), x, y);
         if (kind == 111 || kind == 113 || (kind == 115 && sub == 0) || kind == 124) drawimage(Tile(q + 3), x, y);
     }
-    if (kind == BLOCK_JUMP && sub == 1) drawimage(BlockSlicedPicture(4, 5), x, y);
-    if (kind == BLOCK_JUMP && sub > 2) drawimage(BlockSlicedPicture(3, 5), x, y);
+    if (kind == BLOCK_JUMP && sub == 1) drawimage(SlicedPicture(4, 5), x, y);
+    if (kind == BLOCK_JUMP && sub > 2) drawimage(SlicedPicture(3, 5), x, y);
     if (kind == BLOCK_BRITTLE && sub == 3) drawimage(Tile(q + 1), x, y);
-    if (kind == BLOCK_LAUNCHER && sub != 1) drawimage(BlockSlicedPicture(16, 1), x + 3, y + 2);
-    if (kind == BLOCK_ONOFF_ON) drawimage(BlockSlicedPicture(10, 5), x, y);
-    if (kind == BLOCK_ONOFF_OFF) drawimage(BlockSlicedPicture(11, 5), x, y);
-    if (kind == BLOCK_AXE) drawimage(BlockSlicedPicture(12, 5), x, y);
-    if (kind == BLOCK_DECOR_A) drawimage(BlockSlicedPicture(13, 5), x, y);
-    if (kind == BLOCK_DECOR_B) drawimage(BlockSlicedPicture(14, 5), x, y);
-    if (kind == BLOCK_HINT || kind == BLOCK_HINT_BREAKABLE) drawimage(BlockSlicedPicture(1, 5), x, y);
-    if (kind == BLOCK_P_SWITCH) drawimage(BlockSlicedPicture(2, 5), x, y);
-    if (kind == BLOCK_COIN) drawimage(BlockSlicedPicture(0, 2), x + 2, y + 1);
+    if (kind == BLOCK_LAUNCHER && sub != 1) drawimage(SlicedPicture(16, 1), x + 3, y + 2);
+    if (kind == BLOCK_ONOFF_ON) drawimage(SlicedPicture(10, 5), x, y);
+    if (kind == BLOCK_ONOFF_OFF) drawimage(SlicedPicture(11, 5), x, y);
+    if (kind == BLOCK_AXE) drawimage(SlicedPicture(12, 5), x, y);
+    if (kind == BLOCK_DECOR_A) drawimage(SlicedPicture(13, 5), x, y);
+    if (kind == BLOCK_DECOR_B) drawimage(SlicedPicture(14, 5), x, y);
+    if (kind == BLOCK_HINT || kind == BLOCK_HINT_BREAKABLE) drawimage(SlicedPicture(1, 5), x, y);
+    if (kind == BLOCK_P_SWITCH) drawimage(SlicedPicture(2, 5), x, y);
+    if (kind == BLOCK_COIN) drawimage(SlicedPicture(0, 2), x + 2, y + 1);
     if (Extra()) {
-        if (kind == BLOCK_DECOR_C) DrawGraphZ(x, y, BlockSlicedPicture(3, 1));
-        if (kind == BLOCK_BRITTLE_BRICK) DrawGraphZ(x, y, BlockMainPictureJX(17));
-        if (kind == BLOCK_SPIKE_FLOOR) PlimboJXDrawVertTurnGraph(x, y, BlockMainPictureJX(16));
-        if (kind == BLOCK_SPIKE_CEILING) DrawGraphZ(x, y, BlockMainPictureJX(16));
+        if (kind == BLOCK_DECOR_C) DrawGraphZ(x, y, SlicedPicture(3, 1));
+        if (kind == BLOCK_BRITTLE_BRICK) DrawGraphZ(x, y, MainPictureJX(17));
+        if (kind == BLOCK_SPIKE_FLOOR) PlimboJXDrawVertTurnGraph(x, y, MainPictureJX(16));
+        if (kind == BLOCK_SPIKE_CEILING) DrawGraphZ(x, y, MainPictureJX(16));
         if (kind == BLOCK_BRITTLE && sub == 4) DrawGraphZ(x, y, Tile(q + 5));
         if (kind == BLOCK_BRITTLE && sub == 5) DrawGraphZ(x, y, Tile(q + 6));
-        if (kind == BLOCK_SPIKE_LEFT) DrawTurnGraphZ(x, y, BlockMainPictureJX(2));
-        if (kind == BLOCK_SPIKE_RIGHT) DrawGraphZ(x, y, BlockMainPictureJX(2));
+        if (kind == BLOCK_SPIKE_LEFT) DrawTurnGraphZ(x, y, MainPictureJX(2));
+        if (kind == BLOCK_SPIKE_RIGHT) DrawGraphZ(x, y, MainPictureJX(2));
     }
 }
 }  // namespace

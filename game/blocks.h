@@ -61,9 +61,6 @@ void RenderBlocks();
 // The pictures the blocks are drawn with: sprite `number` of `category` of
 // the sliced sheets, the better-sprite cuts and the added games' pictures.
 // Null when there is none (a null picture draws nothing).
-SDL_Surface* BlockSlicedPicture(int number, int category);
-SDL_Surface* BlockSlicedPictureJX(int number);
-SDL_Surface* BlockMainPictureJX(int number);
 
 // The hint box's size and message, opened by hint blocks.
 extern int TextBoxSizeY;

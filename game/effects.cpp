@@ -1,7 +1,7 @@
 #include "game/effects.h"
 
 #include "game/global_vars.h"
-#include "game/picture_lookup.h"
+#include "platform/assets.h"
 #include "game/world.h"
 #include "platform/DxLib.h"
 

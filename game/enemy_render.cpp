@@ -1,5 +1,7 @@
 #include "game/enemy_render.h"
 
+#include "platform/assets.h"
+
 #include <cmath>
 
 #include "game/entities.h"
@@ -9,20 +11,9 @@
 #include "platform/config.h"
 #include "platform/crossplatform.h"
 
-// The picture tables are filled by the loader at start-up; kept weak here so
-// the loader's own tables take their place when both are linked.
-[[gnu::weak]] SDL_Surface* Sliced_GFX[161][8] = {};
-[[gnu::weak]] SDL_Surface* Main_GFX_JX[35] = {};
-[[gnu::weak]] SDL_Surface* Sliced_GFX_JX[8] = {};
 
 using i64 = long long;
 
-SDL_Surface* EnemySlicedPicture(int number, int category) {
-    if (number < 0 || number > 160 || category < 0 || category > 7) return nullptr;
-    return Sliced_GFX[number][category];
-}
-SDL_Surface* EnemyJXPicture(int number) { return number >= 0 && number < 35 ? Main_GFX_JX[number] : nullptr; }
-SDL_Surface* EnemyJXSlicedPicture(int number) { return number >= 0 && number < 8 ? Sliced_GFX_JX[number] : nullptr; }
 
 void FireBarBallOffset(int angle, int k, bool mirrored, int* dx, int* dy) {
     double theta = angle * 3.1415926535 / 180 / 2;
@@ -33,7 +24,7 @@ void FireBarBallOffset(int angle, int k, bool mirrored, int* dx, int* dy) {
 
 namespace {
 
-SDL_Surface* Sprite(int number) { return EnemySlicedPicture(number, 3); }
+SDL_Surface* Sprite(int number) { return SlicedPicture(number, 3); }
 
 // The stage theme's row of block tiles.
 int ThemeRow() {
@@ -44,9 +35,9 @@ int ThemeRow() {
 }
 
 SDL_Surface* FakeBlockTile(int sub) {
-    if (sub == 0) return EnemySlicedPicture(ThemeRow() + 5, 1);
-    if (sub == 1) return EnemySlicedPicture(ThemeRow() + 4, 1);
-    if (sub == 2) return EnemySlicedPicture(1, 5);
+    if (sub == 0) return SlicedPicture(ThemeRow() + 5, 1);
+    if (sub == 1) return SlicedPicture(ThemeRow() + 4, 1);
+    if (sub == 2) return SlicedPicture(1, 5);
     return nullptr;
 }
 
@@ -63,26 +54,26 @@ bool DrawAddedGamePicture(int s, int x, int y) {
     uint64_t clock = GetNowCount();
     switch (type) {
     case ENEMY_SHARK:
-        DrawGraphZ(x, y, EnemyJXPicture(34));
+        DrawGraphZ(x, y, MainPictureJX(34));
         return false;
     case ENEMY_GIANT_FALLER:
         if (EnemyX[s] >= -900000) {
-            PlimboJXDrawGraphScaled(x, y, 4, 4, EnemySlicedPicture(1, 2));
+            PlimboJXDrawGraphScaled(x, y, 4, 4, SlicedPicture(1, 2));
             return true;
         }
         return false;
     case ENEMY_BIG_STONE_BALL: {
         // Six frames by position; left of the origin the frame still counts up.
         int r = ((EnemyX[s] / 4) % 6 + 6) % 6;
-        DrawGraphZ(x, y, EnemyJXPicture(3 + r));
+        DrawGraphZ(x, y, MainPictureJX(3 + r));
         return true;
     }
     case ENEMY_JUMPSCARE_PLANT:
-        if (EnemyAITimer[s] == 1) DrawGraphZ(x, y, EnemyJXPicture(9));
-        if (EnemyAITimer[s] == 2) DrawGraphZ(x, y, EnemyJXPicture(10));
+        if (EnemyAITimer[s] == 1) DrawGraphZ(x, y, MainPictureJX(9));
+        if (EnemyAITimer[s] == 2) DrawGraphZ(x, y, MainPictureJX(10));
         return true;
     case ENEMY_FLYING_SHELL_JIEN:
-        DrawGraphZ(x, y, EnemyJXPicture(clock % 1000 < 900 ? 19 : 18));
+        DrawGraphZ(x, y, MainPictureJX(clock % 1000 < 900 ? 19 : 18));
         return false;
     case ENEMY_BULLET:
         if (sub != 4) return false;
@@ -90,7 +81,7 @@ bool DrawAddedGamePicture(int s, int x, int y) {
         return true;
     case ENEMY_ITEM_POWER:
         if (sub != 3) return false;
-        DrawGraphZ(x, y, EnemyJXSlicedPicture(5));
+        DrawGraphZ(x, y, SlicedPictureJX(5));
         return true;
     default:
         return false;
@@ -106,11 +97,11 @@ void DrawSprite(int s, int x, int y) {
         return;
     }
     if (better) {
-        if (type == ENEMY_JIEN) return drawimage(EnemyJXPicture(21), x, y + 2);
-        if (type == ENEMY_SHELL_JIEN) return drawimage(EnemyJXPicture(22), x, y + 2);
-        if (type == ENEMY_SUPER_JIEN) return drawimage(EnemyJXPicture(clock % 2000 < 1000 ? 23 : 24), x, y + 1);
+        if (type == ENEMY_JIEN) return drawimage(MainPictureJX(21), x, y + 2);
+        if (type == ENEMY_SHELL_JIEN) return drawimage(MainPictureJX(22), x, y + 2);
+        if (type == ENEMY_SUPER_JIEN) return drawimage(MainPictureJX(clock % 2000 < 1000 ? 23 : 24), x, y + 1);
         if (type == ENEMY_KUMA && clock % 1000 < 500)
-            return drawimage(EnemyJXPicture(25), mirror == 1 ? x + 3 : x + 4, y + 1);
+            return drawimage(MainPictureJX(25), mirror == 1 ? x + 3 : x + 4, y + 1);
     }
     drawimage(Sprite(type), x, y);
 }
@@ -122,8 +113,8 @@ void DrawExtras(int s, int x, int y, int w, int h) {
     case ENEMY_DEFRAG: {
         int ai = EnemyAITimer[s];
         bool grabbing = (ai >= 10 && ai <= 19) || (ai >= 100 && ai <= 119) || ai >= 200;
-        if (grabbing) drawimage(better ? EnemyJXPicture(27) : Sprite(150), x, y);
-        else drawimage(better ? EnemyJXPicture(26) : Sprite(ENEMY_DEFRAG), x, y);
+        if (grabbing) drawimage(better ? MainPictureJX(27) : Sprite(150), x, y);
+        else drawimage(better ? MainPictureJX(26) : Sprite(ENEMY_DEFRAG), x, y);
         break;
     }
     case ENEMY_GLUTTON:

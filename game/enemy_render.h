@@ -13,6 +13,3 @@ void RenderEnemiesTwo();
 void FireBarBallOffset(int angle, int k, bool mirrored, int* dx, int* dy);
 
 // The pictures the enemies are drawn with; null outside the tables.
-SDL_Surface* EnemySlicedPicture(int number, int category);
-SDL_Surface* EnemyJXPicture(int number);
-SDL_Surface* EnemyJXSlicedPicture(int number);

@@ -4,7 +4,7 @@
 #include "game/global_vars.h"
 #include "game/hero_links.h"
 #include "game/messages.h"
-#include "game/picture_lookup.h"
+#include "platform/assets.h"
 #include "game/world.h"
 #include "platform/DxLib.h"
 #include "platform/sound.h"

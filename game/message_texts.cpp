@@ -1,6 +1,8 @@
 #include "game/message_texts.h"
 
-// Until the caches answer, every text draws nothing.
-__attribute__((weak)) SDL_Surface* GlobalTextPicture(const char* text) { return nullptr; }
-__attribute__((weak)) SDL_Surface* PlayerMessagePicture(const char* text) { return nullptr; }
-__attribute__((weak)) SDL_Surface* EnemyMessagePicture(const char* text) { return nullptr; }
+#include "game/text_cache.h"
+
+// A text without a picture in its cache draws nothing.
+SDL_Surface* GlobalTextPicture(const char* text) { return FindTextPicture(apGlobalTexts, text); }
+SDL_Surface* PlayerMessagePicture(const char* text) { return FindTextPicture(apPlayerMessages, text); }
+SDL_Surface* EnemyMessagePicture(const char* text) { return FindTextPicture(apEnemyMessages, text); }

@@ -16,8 +16,6 @@ void TrapReleaseEnemy(int x, int y, int vx, int vy, int noInteract, int type, in
     CreateEnemyLegacy(x, y, vx, vy, noInteract, type, subtype);
 }
 
-SDL_Surface* SlicedPicture(int n, int category) { return nullptr; }
-SDL_Surface* SlicedPictureJX(int n) { return nullptr; }
 
 int ClampToInt(long long v) {
     if (v < INT_MIN) return INT_MIN;

@@ -63,8 +63,6 @@ void ObjectMoveX(int slot, int d);
 void ObjectMoveY(int slot, int d);
 
 // Cuts of the image tables, by number and category, and of the added games.
-SDL_Surface* SlicedPicture(int n, int category);
-SDL_Surface* SlicedPictureJX(int n);
 
 // Releases of the traps go to the legacy enemy appender at the cursor.
 void TrapReleaseEnemy(int x, int y, int vx, int vy, int noInteract, int type, int subtype);

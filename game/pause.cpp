@@ -4,7 +4,7 @@
 
 #include "game/global_vars.h"
 #include "game/level_select.h"
-#include "game/menu_pictures.h"
+#include "platform/assets.h"
 #include "game/title.h"
 #include "platform/DxLib.h"
 #include "platform/config.h"
@@ -215,9 +215,9 @@ void HandlePauseState() {
 static int TextWidth(const char* text) { return 9 * (int)strlen(text); }
 
 static void RenderLevelMark(int r, int y0, int s) {
-    SDL_Surface* mark = ShowLevelAsFinished[r] ? MenuSlicedJXPicture(2)
-                        : OptionsAvailable[r]  ? MenuSlicedJXPicture(3)
-                                               : MenuSlicedJXPicture(4);
+    SDL_Surface* mark = ShowLevelAsFinished[r] ? SlicedPictureJX(2)
+                        : OptionsAvailable[r]  ? SlicedPictureJX(3)
+                                               : SlicedPictureJX(4);
     PlimboJXDrawGraphScaled(30, y0 + s / 2 - PlimboJXGetPictureHeight(mark), 2, 2, mark);
 }
 

@@ -3,6 +3,7 @@
 #include "game/global_vars.h"
 #include "game/objects.h"
 #include "game/world.h"
+#include "platform/assets.h"
 #include "platform/DxLib.h"
 #include "platform/config.h"
 #include "platform/loadg.h"

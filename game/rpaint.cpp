@@ -13,9 +13,11 @@
 #include "game/pause.h"
 #include "game/player.h"
 #include "game/player_sequences.h"
-#include "game/rpaint_texts.h"
+#include "game/message_texts.h"
+#include "game/text_cache.h"
 #include "game/title.h"
 #include "platform/DxLib.h"
+#include "platform/assets.h"
 #include "platform/capture.h"
 #include "platform/crossplatform.h"
 #include "platform/screen.h"
@@ -65,8 +67,8 @@ void DrawWarpBanner() {
     if (WarpZoneMessageState <= 0) return;
     setfont(20, 4);
     if (WarpZoneMessageState == 1) {
-        DrawGraphZ(126, 100, FindGlobalText("WELCOME TO VOROZ ADAV"));
-        for (int i = 0; i < 3; i++) DrawGraphZ(88 + 143 * i, 210, FindGlobalText("1"));
+        DrawGraphZ(126, 100, GlobalTextPicture(kWarpBannerText));
+        for (int i = 0; i < 3; i++) DrawGraphZ(88 + 143 * i, 210, GlobalTextPicture(kWarpNumberText));
     }
     setfont(20, 5);
 }
@@ -92,7 +94,7 @@ const int StaffRollRowX[kStaffRollRows] = {110, 150, 180, 150, 160, 150, 160, 15
 
 static void DrawStaffRoll() {
     for (int k = 0; k < kStaffRollRows; k++) {
-        DrawGraphZ(StaffRollRowX[k], xx[kStaffRollFirstSlot + k] / 100, FindGlobalText(StaffRollTexts[k]));
+        DrawGraphZ(StaffRollRowX[k], xx[kStaffRollFirstSlot + k] / 100, GlobalTextPicture(kStaffRollTexts[k].text));
     }
 }
 
@@ -100,7 +102,7 @@ static void DrawIntermission() {
     setcolor(0, 0, 0);
     FillScreen();
     SetFontSize(16);
-    drawimage(IntermissionHeroPicture(), 190, 190);
+    drawimage(SlicedPicture(0, 0), 190, 190);
     DrawFormatString(230, 200, GetColor(255, 255, 255), " × %d", PlayerLives);
 }
 

@@ -10,7 +10,7 @@
 #include "game/global_vars.h"
 #include "game/levels.h"
 #include "game/lifts.h"
-#include "game/menu_pictures.h"
+#include "platform/assets.h"
 #include "game/pause.h"
 #include "game/player.h"
 #include "platform/DxLib.h"
@@ -200,7 +200,7 @@ static void DrawAuthorLine(int y) { str(author.c_str(), TitleAuthorX(), y); }
 static void RenderFirstGameTitle(int authorY) {
     setcolor(0, 0, 0);
     str("+JX Edition", 186, 120);
-    DrawGraphZ(50, 60, MenuMainPicture(30));
+    DrawGraphZ(50, 60, MainPicture(30));
     if (GetNowCount() % 5000 < 2500) {
         str("Enterキーを押せ!!", 160, 250);
     } else {
@@ -214,11 +214,11 @@ static void RenderFirstGameTitle(int authorY) {
 
 static void RenderJamTitle(int authorY) {
     PlimboJXSetFontFile(1);
-    SDL_Surface* logo = MenuJXPicture(14);
+    SDL_Surface* logo = MainPictureJX(14);
     PlimboJXDrawGraphScaled(240 - PlimboJXGetPictureWidth(logo), 100, 2, 2, logo);
     setcolor(255, 255, 255);
     str("Play Game", 195, 250);
-    SDL_Surface* item = MenuSlicedPicture(1, 2);
+    SDL_Surface* item = SlicedPicture(1, 2);
     DrawGraphZ((int)(195.0f - 1.5f * (float)PlimboJXGetPictureWidth(item)), 240, item);
     setcolor(231, 147, 31);
     DrawAuthorLine(authorY);
@@ -235,7 +235,7 @@ void RenderTitleScreen() {
             RenderFirstGameTitle(g->authorY);
             break;
         case 300:
-            DrawCentred(MenuJXPicture(1), 20);
+            DrawCentred(MainPictureJX(1), 20);
             setcolor(0, 0, 0);
             str("+JX Remake", 191, 120);
             DrawAuthorLine(g->authorY);
@@ -246,21 +246,21 @@ void RenderTitleScreen() {
         case 1500:
             setcolor(0, 0, 0);
             str("+JX Edition", 186, 120);
-            DrawCentred(MenuJXPicture(12), 20);
+            DrawCentred(MainPictureJX(12), 20);
             setcolor(170, 0, 0);
             str("Prece Enter For Hell.", 160, 250);
             setcolor(0, 0, 0);
             DrawAuthorLine(g->authorY);
             break;
         case 3000:
-            DrawCentred(MenuJXPicture(13), 20);
+            DrawCentred(MainPictureJX(13), 20);
             setcolor(170, 0, 0);
             str(PlayerState == 200 ? "You're too slow... ._." : "Press Enter to save Plambo!", 160, 250);
             setcolor(0, 0, 0);
             DrawAuthorLine(g->authorY);
             break;
         case 50000:
-            DrawCentred(MenuJXPicture(20), 80);
+            DrawCentred(MainPictureJX(20), 80);
             setcolor(0, 0, 0);
             str("Thanks for playing!", 170, 278);
             DrawAuthorLine(g->authorY);
@@ -273,7 +273,7 @@ void RenderTitleScreen() {
     PlimboJXSetFontFile(0);
     float ticks = (float)GetNowCount();
     int b = (int)(cosf(ticks * 0.01f / 2.5f) * 10.0f);
-    SDL_Surface* arrow = MenuJXPicture(15);
+    SDL_Surface* arrow = MainPictureJX(15);
     int w = PlimboJXGetPictureWidth(arrow), h = PlimboJXGetPictureHeight(arrow);
     DrawGraphZ(15 + b, 210 - h / 2, arrow);
     DrawTurnGraphZ(480 - (15 + b) - w, 210 - h / 2, arrow);

@@ -12,5 +12,11 @@ SDL_Surface* SlicedPicture(int k, int category) {
     return Sliced_GFX[k][category];
 }
 
+SDL_Surface* MainPicture(int slot) { return slot >= 0 && slot < kMainPictures ? Main_GFX[slot] : nullptr; }
+
+SDL_Surface* MainPictureJX(int slot) { return slot >= 0 && slot < kJXPictures ? Main_GFX_JX[slot] : nullptr; }
+
+SDL_Surface* SlicedPictureJX(int slot) { return slot >= 0 && slot < kJXCuts ? Sliced_GFX_JX[slot] : nullptr; }
+
 int PictureWidth(const SDL_Surface* pic) { return pic ? pic->w : 0; }
 int PictureHeight(const SDL_Surface* pic) { return pic ? pic->h : 0; }

@@ -25,6 +25,10 @@ extern SDL_Surface* Sliced_GFX_JX[kJXCuts];
 // The sprite of kind k in category c, or null when k has no slot there: a
 // kind read from a stage or a theme row added to it cannot leave the table.
 SDL_Surface* SlicedPicture(int k, int category);
+// Whole pictures and the added games' cuts by slot, null outside the tables.
+SDL_Surface* MainPicture(int slot);
+SDL_Surface* MainPictureJX(int slot);
+SDL_Surface* SlicedPictureJX(int slot);
 
 // The size of a picture in pixels, 0 for none: drawers that centre or stack
 // a picture read it without seeing SDL.

@@ -4,6 +4,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "platform/assets.h"
 #include "game/enemy_render.h"
 #include "game/entities.h"
 #include "game/global_vars.h"
@@ -39,11 +40,11 @@ TEST(FireBar, BallOffsets) {
 }
 
 TEST(EnemyPictures, LookupsStayInsideTheTables) {
-    EXPECT_EQ(EnemySlicedPicture(161, 3), nullptr);
-    EXPECT_EQ(EnemySlicedPicture(-1, 3), nullptr);
-    EXPECT_EQ(EnemySlicedPicture(0, 8), nullptr);
-    EXPECT_EQ(EnemyJXPicture(35), nullptr);
-    EXPECT_EQ(EnemyJXSlicedPicture(8), nullptr);
+    EXPECT_EQ(SlicedPicture(161, 3), nullptr);
+    EXPECT_EQ(SlicedPicture(-1, 3), nullptr);
+    EXPECT_EQ(SlicedPicture(0, 8), nullptr);
+    EXPECT_EQ(MainPictureJX(35), nullptr);
+    EXPECT_EQ(SlicedPictureJX(8), nullptr);
 }
 
 class EnemyDrawing : public EnemyStage {

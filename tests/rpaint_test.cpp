@@ -19,7 +19,7 @@
 #include "game/objects.h"
 #include "game/player_sequences.h"
 #include "game/rpaint.h"
-#include "game/rpaint_texts.h"
+#include "game/text_cache.h"
 #include "platform/DxLib.h"
 #include "platform/capture.h"
 #include "platform/config.h"
@@ -173,10 +173,10 @@ TEST(StaffRoll, RowsShowTheirOwnTextsAndTheFriendOfRowFourTwice) {
         {16, "プログラム・描画・ネタ・動画編集"}, {17, "ぽて"},
         {18, "プレイしていただき　ありがとうございました〜"},
     };
-    for (const auto& [row, text] : fixed) EXPECT_STREQ(StaffRollTexts[row], text) << "row " << row;
-    EXPECT_STREQ(StaffRollTexts[6], StaffRollTexts[4]);
-    EXPECT_EQ(std::string(StaffRollTexts[4]), std::string("友人　") + StaffRollTexts[15]);
-    EXPECT_EQ(std::string(StaffRollTexts[8]).rfind("友人２　", 0), 0u);
+    for (const auto& [row, text] : fixed) EXPECT_STREQ(kStaffRollTexts[row].text, text) << "row " << row;
+    EXPECT_STREQ(kStaffRollTexts[6].text, kStaffRollTexts[4].text);
+    EXPECT_EQ(std::string(kStaffRollTexts[4].text), std::string("友人　") + kStaffRollTexts[15].text);
+    EXPECT_EQ(std::string(kStaffRollTexts[8].text).rfind("友人２　", 0), 0u);
 }
 
 TEST_F(FrameDrawing, HoldingF9SavesOneScreenshotAndEachNewPressOverwritesIt) {
