@@ -130,10 +130,12 @@ TEST_F(Spine, QuitRequestStillRunsThePassThatTookIt) {
     EXPECT_EQ(PlimboStateTimer, 1);  // exactly one whole frame ran
 }
 
-TEST_F(Spine, FirstFrameIsTheTitleOverTheOverworldSky) {
+TEST_F(Spine, TitleOpensWithOneFrameOfFadeThenTheOverworldSky) {
     HarnessRunFrames(1);
     EXPECT_EQ(PlimboState, STATE_TITLE);
-    EXPECT_EQ(HarnessScreenRGB(240, 300), 0xA0B4FAu);
+    EXPECT_EQ(HarnessScreenRGB(10, 10), 0x000000u);  // the world's first frame is covered
+    HarnessRunFrames(1);
+    EXPECT_EQ(HarnessScreenRGB(10, 10), 0xA0B4FAu);
 }
 
 TEST_F(Spine, IntermissionLastsThirtyFramesOrTenWhenDeathsAreFast) {

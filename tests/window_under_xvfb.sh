@@ -37,10 +37,10 @@ xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inner.sh" "$program" "$work" |
 rc=$(cat "$work/rc.txt" 2>/dev/null || echo missing)
 if [ "$rc" != "0" ]; then echo "exit code $rc, expected 0"; cat "$work/err.txt"; exit 1; fi
 if ! grep -q "EXITING..." "$work/out.txt"; then echo "no EXITING... line"; cat "$work/out.txt"; exit 1; fi
-# The title state's first frame: the overworld sky fills the picture.
-pixel=$(convert "$work/shot.png" -format '%[pixel:p{240,300}]' info:)
+# The title state over the overworld sky (a corner the title leaves free).
+pixel=$(convert "$work/shot.png" -format '%[pixel:p{10,10}]' info:)
 case "$pixel" in
   "srgb(160,180,250)"|"rgb(160,180,250)") ;;
-  *) echo "window shows $pixel at (240, 300), expected the title sky (160,180,250)"; exit 1 ;;
+  *) echo "window shows $pixel at (10, 10), expected the title sky (160,180,250)"; exit 1 ;;
 esac
 echo "window test passed"
