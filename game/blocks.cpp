@@ -1,5 +1,7 @@
 #include "game/blocks.h"
 
+#include "game/hintbox.h"
+
 #include "game/entities.h"
 #include "game/global_vars.h"
 #include "game/player.h"
@@ -9,9 +11,6 @@
 #include "platform/config.h"
 #include "platform/sound.h"
 
-// The hint box owns these; the weak copies only keep this unit whole alone.
-__attribute__((weak)) int TextBoxSizeY = 0;
-__attribute__((weak)) int TextBoxMessageID = 0;
 
 namespace {
 using i64 = long long;

@@ -58,10 +58,3 @@ void HandlePlayerBlocks();
 // Draws every block in the view.
 void RenderBlocks();
 
-// The pictures the blocks are drawn with: sprite `number` of `category` of
-// the sliced sheets, the better-sprite cuts and the added games' pictures.
-// Null when there is none (a null picture draws nothing).
-
-// The hint box's size and message, opened by hint blocks.
-extern int TextBoxSizeY;
-extern int TextBoxMessageID;

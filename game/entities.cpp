@@ -9,15 +9,6 @@
 #include "platform/crossplatform.h"
 #include "platform/sound.h"
 
-// The hero's unit defines these with the rest of the hero; until then, and so
-// that its definitions win when both are linked, they are weak here.
-[[gnu::weak]] int PlayerGrounded = 0;
-[[gnu::weak]] int PlayerNoDamageTimer = 0;
-[[gnu::weak]] int PlayerInvincibleON = 0;
-[[gnu::weak]] int PlayerInputTimer = 0;
-[[gnu::weak]] int PlayerSwimDelay = 0;
-[[gnu::weak]] int PlayerMessageType = 0;
-[[gnu::weak]] int PlayerMessageTimer = 0;
 
 
 using i64 = long long;

@@ -1,6 +1,8 @@
 // Enemies and items: spawn points, the older creator, and the per-frame update.
 #pragma once
 
+#include "game/player.h"  // the hero the enemies read and hurt
+
 #include "game/enemy_collisions.h"
 #include "game/enemy_render.h"
 
@@ -64,15 +66,6 @@ void PresetNextEnemyBlockAppearTimer(int timer);
 int EnemyKindSizeX(int type);
 int EnemyKindSizeY(int type);
 
-// The hero's variables the enemies read and write beyond the shared ones
-// (the hero's unit owns them).
-extern int PlayerGrounded;
-extern int PlayerNoDamageTimer;
-extern int PlayerInvincibleON;
-extern int PlayerInputTimer;
-extern int PlayerSwimDelay;
-extern int PlayerMessageType;
-extern int PlayerMessageTimer;
 
 // Hero states the enemies look at.
 constexpr int kPlayerStateDying = 200;

@@ -2,7 +2,7 @@
 
 #include "game/entities.h"
 #include "game/global_vars.h"
-#include "game/items_deps.h"
+#include "game/enemy_collisions.h"
 #include "game/messages.h"
 #include "game/world.h"
 #include "platform/DxLib.h"

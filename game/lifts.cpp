@@ -2,7 +2,7 @@
 
 #include "game/effects.h"
 #include "game/global_vars.h"
-#include "game/hero_links.h"
+#include "game/player.h"
 #include "game/messages.h"
 #include "platform/assets.h"
 #include "game/world.h"

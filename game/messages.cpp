@@ -6,10 +6,6 @@
 #include "platform/DxLib.h"
 #include "platform/crossplatform.h"
 
-// Weak, so the hero's unit may define the caption for real without a clash.
-__attribute__((weak)) int PlayerMessageType = 0;
-__attribute__((weak)) int PlayerMessageTimer = 0;
-
 namespace {
 
 struct SPlayerMessage {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "game/blocks.h"
+#include "game/hintbox.h"
 #include "game/global_vars.h"
 #include "game/lifts.h"
 #include "game/player.h"

@@ -6,7 +6,7 @@
 
 #include "game/effects.h"
 #include "game/global_vars.h"
-#include "game/hero_links.h"
+#include "game/player.h"
 #include "game/lifts.h"
 #include "game/messages.h"
 #include "game/world.h"
