@@ -18,7 +18,7 @@
 #include "platform/main.h"
 #include "platform/sound.h"
 
-void StartStage() {
+void ResetForStageStart() {
     InGameInitialized = 1;
     WarpZoneMessageState = 0;
     LevelType = 1;
@@ -35,6 +35,10 @@ void StartStage() {
     fy = 0;
     fzx = 0;
     stageonoff = 0;
+}
+
+void StartStage() {
+    ResetForStageStart();
     stagecls();
     stage();
     if (PlimboRandomMode == 1) RandomModeScramble();

@@ -2,6 +2,9 @@
 #pragma once
 
 void Mainprogram();
+// The hero, the camera and the stage flags as every stage start sets them
+// (play and the title's attract stage alike).
+void ResetForStageStart();
 // Resets the hero and the camera and builds the current stage.
 void StartStage();
 // Scrambles blocks, spawn points, platform 0 and perhaps the look.

@@ -1,5 +1,7 @@
 #include "game/title.h"
 
+#include "game/frame.h"
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -154,22 +156,7 @@ void HandleTitleKeys() {
 }
 
 static void BuildAttractStage() {
-    InGameInitialized = 1;
-    WarpZoneMessageState = 0;
-    LevelType = 1;
-    PlayerX = 5600;
-    PlayerY = 32000;
-    PlayerLookingDirection = 1;
-    PlayerHealth = 1;
-    PlayerVelX = 0;
-    PlayerVelY = 0;
-    PlayerSizeX = 3000;
-    PlayerSizeY = 3600;
-    PlayerState = 0;
-    fx = 0;
-    fy = 0;
-    fzx = 0;
-    stageonoff = 0;
+    ResetForStageStart();
     StageClear();
     stage();
 }
