@@ -13,12 +13,12 @@ enum EAudioKind { AUDIO_WAV, AUDIO_OGG, AUDIO_MP3 };
 
 struct MIX_Mixer {
     SDL_AudioDeviceID device;  // 0 for a mixer pulled by MIX_Generate
-    SDL_AudioSpec spec;
+    SDL_AudioSpec outFormat;
     std::vector<MIX_Track*> tracks;
 };
 
 struct MIX_Audio {
-    SDL_AudioSpec spec;        // the mixer's format
+    SDL_AudioSpec outFormat;        // the mixer's format
     std::vector<Uint8> pcm;    // decoded in full, or empty when streamed
     bool streamed;
     EAudioKind kind;
@@ -204,25 +204,25 @@ bool MIX_Init() {
 
 void MIX_Quit() { mpg123_exit(); }
 
-MIX_Mixer* MIX_CreateMixerDevice(SDL_AudioDeviceID devid, const SDL_AudioSpec* spec) {
-    if (!spec) return nullptr;
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(devid, spec);
+MIX_Mixer* MIX_CreateMixerDevice(SDL_AudioDeviceID devid, const SDL_AudioSpec* outFormat) {
+    if (!outFormat) return nullptr;
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(devid, outFormat);
     if (!device) return nullptr;
     MIX_Mixer* mixer = new MIX_Mixer{};
     mixer->device = device;
-    mixer->spec = *spec;
+    mixer->outFormat = *outFormat;
     // Audio is converted once, at load time, into what the device really
     // plays, so the tracks themselves convert nothing.
     SDL_AudioSpec real;
     int frames = 0;
-    if (SDL_GetAudioDeviceFormat(device, &real, &frames) && real.freq > 0 && real.channels > 0) mixer->spec = real;
+    if (SDL_GetAudioDeviceFormat(device, &real, &frames) && real.freq > 0 && real.channels > 0) mixer->outFormat = real;
     return mixer;
 }
 
-MIX_Mixer* MIX_CreateMixer(const SDL_AudioSpec* spec) {
-    if (!spec) return nullptr;
+MIX_Mixer* MIX_CreateMixer(const SDL_AudioSpec* outFormat) {
+    if (!outFormat) return nullptr;
     MIX_Mixer* mixer = new MIX_Mixer{};
-    mixer->spec = *spec;
+    mixer->outFormat = *outFormat;
     return mixer;
 }
 
@@ -233,20 +233,20 @@ void MIX_DestroyMixer(MIX_Mixer* mixer) {
     delete mixer;
 }
 
-bool MIX_GetMixerFormat(MIX_Mixer* mixer, SDL_AudioSpec* spec) {
-    if (!mixer || !spec) return false;
-    *spec = mixer->spec;
+bool MIX_GetMixerFormat(MIX_Mixer* mixer, SDL_AudioSpec* outFormat) {
+    if (!mixer || !outFormat) return false;
+    *outFormat = mixer->outFormat;
     return true;
 }
 
 int MIX_Generate(MIX_Mixer* mixer, void* buffer, int buflen) {
     if (!mixer || !buffer || buflen < 0) return -1;
     if (mixer->device) return SDL_SetError("A mixer on a device is mixed by the device"), -1;
-    memset(buffer, SDL_GetSilenceValueForFormat(mixer->spec.format), (size_t)buflen);
+    memset(buffer, SDL_GetSilenceValueForFormat(mixer->outFormat.format), (size_t)buflen);
     std::vector<Uint8> one((size_t)buflen);
     for (MIX_Track* track : mixer->tracks) {
         int got = SDL_GetAudioStreamData(track->stream, one.data(), buflen);
-        if (got > 0) SDL_MixAudio((Uint8*)buffer, one.data(), mixer->spec.format, (Uint32)got, 1.0f);
+        if (got > 0) SDL_MixAudio((Uint8*)buffer, one.data(), mixer->outFormat.format, (Uint32)got, 1.0f);
     }
     return buflen;
 }
@@ -265,7 +265,7 @@ MIX_Audio* MIX_LoadAudio(MIX_Mixer* mixer, const char* path, bool predecode) {
     EAudioKind kind;
     if (!KindOfFile(path, &kind)) return nullptr;
     MIX_Audio* audio = new MIX_Audio{};
-    audio->spec = mixer->spec;
+    audio->outFormat = mixer->outFormat;
     audio->kind = kind;
     audio->path = path;
     if (kind == AUDIO_WAV) {
@@ -275,7 +275,7 @@ MIX_Audio* MIX_LoadAudio(MIX_Mixer* mixer, const char* path, bool predecode) {
         Uint8* converted = nullptr;
         int convertedLen = 0;
         bool ok = SDL_LoadWAV(path, &in, &data, &len) &&
-                  SDL_ConvertAudioSamples(&in, data, (int)len, &mixer->spec, &converted, &convertedLen);
+                  SDL_ConvertAudioSamples(&in, data, (int)len, &mixer->outFormat, &converted, &convertedLen);
         SDL_free(data);
         if (!ok) {
             delete audio;
@@ -285,7 +285,7 @@ MIX_Audio* MIX_LoadAudio(MIX_Mixer* mixer, const char* path, bool predecode) {
         SDL_free(converted);
         return audio;
     }
-    SDecoder* d = OpenDecoder(kind, path, mixer->spec);
+    SDecoder* d = OpenDecoder(kind, path, mixer->outFormat);
     if (!d) {
         delete audio;
         return nullptr;
@@ -323,7 +323,7 @@ void MIX_DestroyAudio(MIX_Audio* audio) {
 
 Sint64 MIX_GetAudioDuration(MIX_Audio* audio) {
     if (!audio || audio->streamed) return -1;
-    return (Sint64)audio->pcm.size() / SDL_AUDIO_FRAMESIZE(audio->spec);
+    return (Sint64)audio->pcm.size() / SDL_AUDIO_FRAMESIZE(audio->outFormat);
 }
 
 // ---- tracks -----------------------------------------------------------
@@ -341,7 +341,7 @@ static bool Restart(MIX_Track* t) {
     t->fedSinceStart = 0;
     if (!t->audio->streamed) return true;
     if (t->decoder) return RewindDecoder(t->decoder);
-    t->decoder = OpenDecoder(t->audio->kind, t->audio->path, t->audio->spec);
+    t->decoder = OpenDecoder(t->audio->kind, t->audio->path, t->audio->outFormat);
     return t->decoder != nullptr;
 }
 
@@ -360,7 +360,7 @@ static int ReadTrack(MIX_Track* t, Uint8* buf, int len) {
 // under it.
 static void SDLCALL FeedTrack(void* userdata, SDL_AudioStream* stream, int additional, int total) {
     MIX_Track* t = (MIX_Track*)userdata;
-    int frame = SDL_AUDIO_FRAMESIZE(t->mixer->spec);
+    int frame = SDL_AUDIO_FRAMESIZE(t->mixer->outFormat);
     Uint8 buf[8192];
     // Whole sample frames only: a stream refuses part of one.
     int want = std::max(additional, frame);
@@ -393,7 +393,7 @@ MIX_Track* MIX_CreateTrack(MIX_Mixer* mixer) {
     MIX_Track* t = new MIX_Track{};
     t->mixer = mixer;
     t->gain = 1.0f;
-    t->stream = SDL_CreateAudioStream(&mixer->spec, &mixer->spec);
+    t->stream = SDL_CreateAudioStream(&mixer->outFormat, &mixer->outFormat);
     if (!t->stream) {
         delete t;
         return nullptr;

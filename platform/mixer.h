@@ -21,14 +21,14 @@ bool MIX_Init();
 void MIX_Quit();
 
 // A mixer on an opened playback device (SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK for
-// the default one); spec asks for the format, which the device may change.
-MIX_Mixer* MIX_CreateMixerDevice(SDL_AudioDeviceID devid, const SDL_AudioSpec* spec);
-// A mixer with no device, producing spec's format through MIX_Generate.
-MIX_Mixer* MIX_CreateMixer(const SDL_AudioSpec* spec);
+// the default one); outFormat asks for the format, which the device may change.
+MIX_Mixer* MIX_CreateMixerDevice(SDL_AudioDeviceID devid, const SDL_AudioSpec* outFormat);
+// A mixer with no device, producing outFormat's format through MIX_Generate.
+MIX_Mixer* MIX_CreateMixer(const SDL_AudioSpec* outFormat);
 // Destroys the mixer's tracks, then closes its device.
 void MIX_DestroyMixer(MIX_Mixer* mixer);
 // The format every audio of the mixer is decoded into.
-bool MIX_GetMixerFormat(MIX_Mixer* mixer, SDL_AudioSpec* spec);
+bool MIX_GetMixerFormat(MIX_Mixer* mixer, SDL_AudioSpec* outFormat);
 // Mixes buflen bytes of every track of a mixer without device into buffer.
 // Returns buflen, or -1 for a mixer that has a device.
 int MIX_Generate(MIX_Mixer* mixer, void* buffer, int buflen);

@@ -29,8 +29,8 @@ uint32_t (*PlimboSoundTicks)() = SdlTicks32;
 
 bool PlimboJXOpenAudio(int frequency, unsigned format, int channelCount, int chunk) {
     MIX_Init();
-    SDL_AudioSpec spec = {(SDL_AudioFormat)format, channelCount, frequency};
-    pMixer = MIX_CreateMixerDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec);
+    SDL_AudioSpec outFormat = {(SDL_AudioFormat)format, channelCount, frequency};
+    pMixer = MIX_CreateMixerDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &outFormat);
     return pMixer != nullptr;
 }
 

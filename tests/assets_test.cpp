@@ -111,10 +111,10 @@ TEST(AssetFiles, StaffRollRowsFitTheScreenFromTheirColumns) {
 // Audio: a WAV decodes to a short, clearly audible signal; an Ogg Vorbis or
 // MP3 stream has a plausible length and carries real data.
 static double WavSeconds(const std::string& path, double* rms) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec outFormat;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &len)) return -1;
+    if (!SDL_LoadWAV(path.c_str(), &outFormat, &data, &len)) return -1;
     double sum = 0;
     int n = int(len / 2);
     for (int i = 0; i < n; i++) {
@@ -123,7 +123,7 @@ static double WavSeconds(const std::string& path, double* rms) {
     }
     *rms = n ? std::sqrt(sum / n) : 0;
     SDL_free(data);
-    return double(n) / spec.freq / spec.channels;
+    return double(n) / outFormat.freq / outFormat.channels;
 }
 
 static std::vector<unsigned char> Bytes(const std::string& path) {
@@ -435,9 +435,9 @@ TEST(AssetTables, EveryCutShowsASpriteOnTheKeyColour) {
 // Decoded by the game's own mixer: every piece and effect gives a signal of
 // plausible length that is not silence.
 TEST(AssetFiles, EveryAudioFileDecodesToAnAudibleSignal) {
-    SDL_AudioSpec spec{SDL_AUDIO_F32, 1, 22050};
+    SDL_AudioSpec outFormat{SDL_AUDIO_F32, 1, 22050};
     ASSERT_TRUE(MIX_Init());
-    MIX_Mixer* mixer = MIX_CreateMixer(&spec);
+    MIX_Mixer* mixer = MIX_CreateMixer(&outFormat);
     ASSERT_NE(mixer, nullptr) << SDL_GetError();
     struct SAudioCase {
         const char* file;
@@ -451,13 +451,13 @@ TEST(AssetFiles, EveryAudioFileDecodesToAnAudibleSignal) {
     for (const SAudioCase& c : kAudio) {
         MIX_Audio* a = MIX_LoadAudio(mixer, Game(c.file).c_str(), true);
         ASSERT_NE(a, nullptr) << c.file << ": " << SDL_GetError();
-        double seconds = double(MIX_GetAudioDuration(a)) / spec.freq;
+        double seconds = double(MIX_GetAudioDuration(a)) / outFormat.freq;
         EXPECT_GE(seconds, c.minSeconds) << c.file;
         EXPECT_LE(seconds, c.maxSeconds) << c.file;
         MIX_Track* t = MIX_CreateTrack(mixer);
         MIX_SetTrackAudio(t, a);
         MIX_PlayTrack(t, 0);
-        std::vector<float> buf(spec.freq);
+        std::vector<float> buf(outFormat.freq);
         MIX_Generate(mixer, buf.data(), int(buf.size() * sizeof(float)));
         double sum = 0;
         for (float x : buf) sum += double(x) * x;
