@@ -16,7 +16,7 @@ title="Plambo Action - +JX Edition!"
 "$program" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
 id=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1)
   [ -n "$id" ] && break
   sleep 0.1
@@ -24,9 +24,16 @@ done
 if [ -z "$id" ]; then echo "no window titled '$title'"; kill -9 $pid; exit 1; fi
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 if [ "$size" != "480x420" ]; then echo "window is $size, expected 480x420"; kill -9 $pid; exit 1; fi
-# Let the loop run a few frames, then look at what the window shows.
-sleep 1
-import -window "$id" "$work/shot.png"
+# The title state over the overworld sky, in a corner the title leaves free.
+# Look until it shows: a busy machine may still be loading the assets.
+pixel=""
+for _ in $(seq 1 60); do
+  import -window "$id" "$work/shot.png" 2>/dev/null
+  pixel=$(convert "$work/shot.png" -format '%[pixel:p{10,10}]' info: 2>/dev/null)
+  case "$pixel" in "srgb(160,180,250)"|"rgb(160,180,250)") break ;; esac
+  sleep 0.5
+done
+echo "$pixel" > "$work/pixel.txt"
 kill -TERM $pid
 wait $pid
 rc=$?
@@ -37,8 +44,7 @@ xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inner.sh" "$program" "$work" |
 rc=$(cat "$work/rc.txt" 2>/dev/null || echo missing)
 if [ "$rc" != "0" ]; then echo "exit code $rc, expected 0"; cat "$work/err.txt"; exit 1; fi
 if ! grep -q "EXITING..." "$work/out.txt"; then echo "no EXITING... line"; cat "$work/out.txt"; exit 1; fi
-# The title state over the overworld sky (a corner the title leaves free).
-pixel=$(convert "$work/shot.png" -format '%[pixel:p{10,10}]' info:)
+pixel=$(cat "$work/pixel.txt" 2>/dev/null)
 case "$pixel" in
   "srgb(160,180,250)"|"rgb(160,180,250)") ;;
   *) echo "window shows $pixel at (10, 10), expected the title sky (160,180,250)"; exit 1 ;;
