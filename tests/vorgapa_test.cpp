@@ -491,3 +491,34 @@ TEST(VorgaWorld1, StagepBuildsTheEditionForGame1500) {
     EXPECT_EQ(LegacyStageDate[3][147], 99);
     currentGame = oldGame;
 }
+
+#include "game/levels.h"
+
+TEST(VorgaWorld1, FullBuildAppendsTheGridBehindTheScriptedSlots) {
+    const int oldGame = currentGame;
+    // A return flag left by the first game never reaches the edition.
+    currentGame = 0;
+    PlimboState = STATE_IN_GAME;
+    PlimboWorld = 9;  // a key the first game does not know
+    PlimboLevel = 9;
+    PlimboSection = 0;
+    stage();
+    LeaveAMessyWorld();
+    currentGame = 1500;
+    PlimboWorld = 1;
+    PlimboLevel = 3;
+    PlimboSection = 6;
+    stagepoint = 1;
+    CurrentPlayerCheckpoint = 0;
+    stage();
+    EXPECT_EQ(stagepoint, 0);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(PlayerX, 5600);
+    EXPECT_EQ(PlayerY, 33720);
+    // The scripted entries keep their slots; the grid's come after them.
+    ExpectEntries(kExpected130);
+    EXPECT_GT(BlockCount, 26);
+    EXPECT_GT(ObjectCount, 2);
+    EXPECT_EQ(LiftCount, 8);  // the grid holds no platform codes
+    currentGame = oldGame;
+}
