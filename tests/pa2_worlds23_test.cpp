@@ -16,6 +16,7 @@
 #include "content/pa2_world3.h"
 #include "content/stage_grid.h"
 #include "game/global_vars.h"
+#include "game/levels.h"
 #include "game/world.h"
 
 namespace {
@@ -504,4 +505,140 @@ TEST(Worlds23, EverySectionBuildsItsSlotsGridAndStoresExactly) {
         EXPECT_EQ(mismatches, 0);
         EXPECT_EQ(highest, c.gridMaxColumn);
     }
+}
+
+TEST(Worlds23, TheTitleBuildsOnlyTheDemonstrationStageWhateverTheKey) {
+    ClearWorldForBuild();
+    PlimboState = STATE_TITLE;
+    PlimboWorld = 2;
+    PlimboLevel = 1;
+    PlimboSection = 0;
+    HandlePlimboActionTwoLevels();
+    EXPECT_EQ(BlockCount, 0);
+    EXPECT_EQ(scrollx, 360000);
+    EXPECT_EQ(LegacyStageDate[13][0], 0);
+
+    // As stagep calls them for the first game: world 1's builder, then this one.
+    HandlePlimboActionOneLevels();
+    HandlePlimboActionTwoLevels();
+    EXPECT_EQ(scrollx, 0);
+    EXPECT_EQ(BlockCount, 40);
+    EXPECT_EQ(ObjectCount, 0);
+    EXPECT_EQ(EnemyAppearCount, 0);
+    EXPECT_EQ(LegacyStageDate[13][0], 0);
+    PlimboState = STATE_IN_GAME;
+}
+
+TEST(Worlds23, KeysWithoutABranchBuildNothing) {
+    const int kKeys[][3] = {{2, 1, 1}, {2, 3, 1}, {2, 2, 3}, {2, 4, 3}, {2, 4, 5}, {2, 5, 0}, {3, 1, 1},
+                            {3, 2, 0}, {4, 1, 0}, {1, 1, 0}, {0, 0, 0}};
+    for (const auto& k : kKeys) {
+        SCOPED_TRACE(std::to_string(k[0]) + "-" + std::to_string(k[1]) + "-" + std::to_string(k[2]));
+        BuildKey(k[0], k[1], k[2]);
+        EXPECT_EQ(BlockCount, 0);
+        EXPECT_EQ(ObjectCount, 0);
+        EXPECT_EQ(EnemyAppearCount, 0);
+        EXPECT_EQ(scrollx, 360000);
+        EXPECT_EQ(PlayerX, 5600);
+        EXPECT_EQ(LevelType, 1);
+        EXPECT_EQ(PlimboSection, k[2]);
+        int nonzero = 0;
+        for (int r = 0; r < 17; r++)
+            for (int c = 0; c < 2001; c++) nonzero += LegacyStageDate[r][c] != 0;
+        EXPECT_EQ(nonzero, 0);
+    }
+}
+
+TEST(Worlds23, PlatformCursorKeptByTheClearIsSetBeforeThePlatforms) {
+    const int kKeys[][3] = {{2, 3, 0}, {2, 4, 2}, {3, 1, 0}};
+    for (const auto& k : kKeys) {
+        ClearWorldForBuild();
+        LiftCount = 9;  // the in-play clear keeps it
+        PlimboState = STATE_IN_GAME;
+        PlimboWorld = k[0];
+        PlimboLevel = k[1];
+        PlimboSection = k[2];
+        HandlePlimboActionTwoLevels();
+        EXPECT_NE(LiftX[0], INT_MIN);
+        EXPECT_EQ(LiftX[9], INT_MIN);
+    }
+    // 2-4-2: the bridge in slot 20, slots 1 to 19 as the clear left them.
+    BuildKey(2, 4, 2);
+    for (int s = 1; s < 20; s++) EXPECT_EQ(LiftX[s], INT_MIN) << "l" << s;
+    EXPECT_EQ(LiftType[20], 21);
+    EXPECT_EQ(LiftSizeX[20], 36000);
+}
+
+TEST(Worlds23, Level23LeavesSpawnSlotAndObjectSlotZeroEmpty) {
+    BuildKey(2, 3, 0);
+    EXPECT_EQ(EnemyAppearX[0], INT_MIN);  // spawn slot 0 stays empty
+    EXPECT_EQ(ObjectX[0], INT_MIN);       // and object slot 0
+    EXPECT_EQ(EnemyAppearType[1], 80);
+}
+
+namespace {
+// A build as a stage start makes it: the in-play clear, the builder through
+// stagep, then the tile map turned into the world.
+void StartStage(int world, int level, int section) {
+    stagecls();
+    currentGame = 0;
+    PlimboState = STATE_IN_GAME;
+    PlimboWorld = world;
+    PlimboLevel = level;
+    PlimboSection = section;
+    stagepoint = 0;
+    CurrentPlayerCheckpoint = 0;
+    PlayerX = 5600;
+    PlayerY = 32000;
+    LevelType = 1;
+    stage();
+}
+
+bool BlockAt(int x, int y, int from = 0) {
+    for (int i = from; i < kBlockSlots; i++)
+        if (BlockX[i] == x && BlockY[i] == y) return true;
+    return false;
+}
+}  // namespace
+
+TEST(Worlds23Stage, TheGridFollowsTheScriptedSlotsWhenTheStageIsMade) {
+    StartStage(2, 2, 1);
+    // The floor-split pair keeps block slots 1 and 2.
+    EXPECT_EQ(BlockX[1], 2 * 2900);
+    EXPECT_EQ(BlockX[2], 3 * 2900);
+    EXPECT_EQ(BlockY[1], (9 * 29 - 12) * 100);
+    EXPECT_EQ(ObjectType[1], 105);
+    EXPECT_GT(BlockCount, 13);
+
+    // 2-3-0: the hidden coin block of cell (45,11) at the position shells know.
+    StartStage(2, 3, 0);
+    EXPECT_TRUE(BlockAt(130500, 30700, 11));
+    EXPECT_EQ(BlockType[6], 120);
+}
+
+TEST(Worlds23Stage, CodesNinetySevenAndNinetyEightMakeNothing) {
+    // 2-4-1: code 98 at (18,0), code 97 at (15,12).
+    StartStage(2, 4, 1);
+    ASSERT_EQ(LegacyStageDate[0][18], 98);
+    ASSERT_EQ(LegacyStageDate[12][15], 97);
+    const int cells[][2] = {{18, 0}, {15, 12}};
+    for (const auto& c : cells) {
+        int x = c[0] * 2900, y = (c[1] * 29 - 12) * 100;
+        EXPECT_FALSE(BlockAt(x, y)) << c[0] << "," << c[1];
+        for (int i = 0; i < kObjectSlots; i++) EXPECT_FALSE(ObjectX[i] == x && ObjectY[i] == y) << "o" << i;
+        for (int i = 0; i < kEnemyAppearSlots; i++)
+            EXPECT_FALSE(EnemyAppearX[i] == x && EnemyAppearY[i] == y) << "a" << i;
+    }
+}
+
+TEST(Worlds23Stage, TheCastlesExtraPipesRestartItFurtherOn) {
+    StartStage(2, 4, 10);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(scrollx, 60900);
+    EXPECT_EQ(ObjectSubType[1], 6);
+    StartStage(2, 4, 12);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(LiftType[20], 0);  // not the bridge stage
+    EXPECT_EQ(ObjectType[2], 50);
+    EXPECT_EQ(ObjectSubType[2], 1);
 }
