@@ -642,3 +642,39 @@ TEST(Worlds23Stage, TheCastlesExtraPipesRestartItFurtherOn) {
     EXPECT_EQ(ObjectType[2], 50);
     EXPECT_EQ(ObjectSubType[2], 1);
 }
+
+#include "game/player.h"
+#include "tests/harness_stage.h"
+
+TEST(Worlds23Stage, TouchingTheAxeOfTheLastCastleDropsTheBridge) {
+    StageFixtureEmpty(5600, 32000, 4);
+    StartStage(2, 4, 2);
+    ASSERT_EQ(LiftMovementType[20], 0);
+    // The camera over the axe, the hero standing in it.
+    fx = BlockX[6] - 10000;
+    fy = 0;
+    PlayerX = 10000;
+    PlayerY = BlockY[6];
+    StageRunFrame();
+    EXPECT_EQ(LiftMovementType[20], 1);
+    EXPECT_EQ(LiftON[20], 1);
+    EXPECT_EQ(LiftMovementType[0], 1);  // the falling platform, as built
+}
+
+TEST(Worlds23Stage, TheFloorSplitMovesOnlyTheTwoTilesOfLevel22sUnderground) {
+    StageFixtureEmpty(5600, 32000, 2);
+    StartStage(2, 2, 1);
+    std::vector<int> before(BlockX, BlockX + kBlockSlots);
+    // The hero falling through the trigger o1.
+    PlayerX = ObjectX[1] + 500;
+    PlayerY = ObjectY[1] + 500;
+    PlayerVelY = 100;
+    PlayerGrounded = 0;
+    StageRunFrame();
+    EXPECT_LT(BlockX[1], before[1]);
+    EXPECT_GT(BlockX[2], before[2]);
+    for (int i = 0; i < kBlockSlots; i++) {
+        if (i == 1 || i == 2) continue;
+        EXPECT_EQ(BlockX[i], before[i]) << "b" << i;
+    }
+}
