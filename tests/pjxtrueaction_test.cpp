@@ -10,6 +10,7 @@
 #include "content/stagep.h"
 #include "game/global_vars.h"
 #include "game/levels.h"
+#include "game/player_sequences.h"
 #include "game/world.h"
 #include "tests/harness.h"
 
@@ -223,6 +224,45 @@ TEST(TrueActionStages, LevelsTwoToFourAreEmptyStages) {
     BuildKey(STATE_IN_GAME, 2, 1, 2);
     EXPECT_EQ(BlockCount, 0);
     EXPECT_EQ(PlimboSection, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A stage started in play the way the level select starts it.
+void StartInPlay(int level) {
+    HarnessResetGame();
+    currentGame = 3000;
+    PlimboWorld = 1;
+    PlimboLevel = level;
+    PlimboSection = 0;
+    CurrentPlayerCheckpoint = 0;
+    PlimboState = STATE_IN_GAME;
+    InGameInitialized = 0;
+    HarnessRunFrames(1);
+}
+
+TEST(TrueActionPlay, InTheEmptyLevelsTheHeroFallsOutOfTheScreen) {
+    for (int level : {2, 3, 4}) {
+        StartInPlay(level);
+        ASSERT_EQ(InGameInitialized, 1) << level;
+        EXPECT_EQ(BlockCount, 0) << level;
+        bool died = false;
+        for (int f = 0; f < 90 && !died; f++) {
+            HarnessRunFrames(1);
+            died = PlayerState == PLAYER_STATE_DYING || PlimboState != STATE_IN_GAME;
+        }
+        EXPECT_TRUE(died) << "level " << level;
+    }
+}
+
+TEST(TrueActionPlay, LevelOneIsBuiltInPlayWithNothingFromTheTileMap) {
+    StartInPlay(1);
+    ASSERT_EQ(InGameInitialized, 1);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(scrollx, 400000);
+    EXPECT_EQ(BlockCount, 48) << "the level writes no tile map";
 }
 
 }  // namespace
