@@ -703,6 +703,28 @@ TEST(Pa3Keys, LevelsWithoutContentAndUnknownKeysStayEmpty) {
     }
 }
 
+// The stage table: look, scroll limit and start of each key (a dash there is
+// the stage-start reset's value: look 1, start 5600, 32000). The starts of
+// level 2 are tile (2, 2) and tile (10.5, 7).
+TEST(Pa3Keys, EachKeySetsLookScrollAndStart) {
+    struct {
+        bool attract;
+        int world, level, section, levelType, scroll, startX, startY;
+    } const keys[] = {
+        {true, 1, 1, 0, 1, 0, 5450, 33000},       {false, 1, 1, 0, 1, 800000, 5600, 32000},
+        {false, 1, 2, 0, 2, 577900, 5800, 4600},  {false, 1, 2, 1, 1, 200000, 30450, 19100},
+        {false, 1, 3, 0, 10, 0, 5450, 33000},
+    };
+    for (const auto& k : keys) {
+        Build(k.attract, k.world, k.level, k.section);
+        SCOPED_TRACE(testing::Message() << k.attract << " " << k.world << "-" << k.level << "-" << k.section);
+        EXPECT_EQ(LevelType, k.levelType);
+        EXPECT_EQ(scrollx, k.scroll);
+        EXPECT_EQ(PlayerX, k.startX);
+        EXPECT_EQ(PlayerY, k.startY);
+    }
+}
+
 // Behind the title any key builds the attract stage.
 TEST(Pa3Keys, TheTitleBuildsTheAttractStageForAnyKey) {
     Build(true, 1, 2, 5);
