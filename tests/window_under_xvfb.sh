@@ -24,9 +24,16 @@ done
 if [ -z "$id" ]; then echo "no window titled '$title'"; kill -9 $pid; exit 1; fi
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 if [ "$size" != "480x420" ]; then echo "window is $size, expected 480x420"; kill -9 $pid; exit 1; fi
-# Let the loop run a few frames, then look at what the window shows.
-sleep 1
-import -window "$id" "$work/shot.png"
+# Let the loop run a few frames, then look at what the window shows; a slow
+# build (the sanitized one) is still loading after a second, so it is asked
+# again for a while until the title's sky shows.
+for _ in $(seq 1 20); do
+  sleep 0.5
+  import -window "$id" "$work/shot.png"
+  case "$(convert "$work/shot.png" -format '%[pixel:p{10,10}]' info:)" in
+    "srgb(160,180,250)"|"rgb(160,180,250)") break ;;
+  esac
+done
 kill -TERM $pid
 wait $pid
 rc=$?
