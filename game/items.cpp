@@ -52,7 +52,7 @@ void SetSize(int i, int w, int h) {
 }
 
 void StompAndTouch(int i) {
-    if (HandleEnemyPlayerCollisionJX) HandleEnemyPlayerCollisionJX(i);
+    HandleEnemyPlayerCollisionJX(i);
 }
 
 // One growth item grows at most one walker, the first in slot order.
@@ -253,7 +253,7 @@ bool AddedEditionStep(int slot) {
         // The disguised super walker shows itself at a touch.
         if (HeroOverlapsEnemy(i)) EnemySubType[i] = 0;
     }
-    if (EnemyType[i] > 200 && InActiveWindow(i) && HandleEnemiesBlocksJX) {
+    if (EnemyType[i] > 200 && InActiveWindow(i)) {
         t = i;
         HandleEnemiesBlocksJX();
     }

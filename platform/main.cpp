@@ -58,7 +58,10 @@ int PlimboMain(int argc, char** argv) {
 }
 
 void PlimboExit(int code) {
-    atexit(deinit);
+    // Run first, not from the exit list: libraries add their own clean-up to
+    // that list while the game runs (the text shaper at its first text), and
+    // the exit screen drawn after it read the shaper's freed language list.
+    deinit();
     exit(code);
 }
 

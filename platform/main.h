@@ -7,10 +7,10 @@
 int PlimboMain(int argc, char** argv);
 // The exit handler, registered by DxLib_Init and run at every later exit.
 void deinit();
-// Ends the program with code. The exit handler is registered once more first
-// so it runs before the clean-up that libraries register while the game runs
-// (text shaping, the graphics driver): the exit screen still draws through
-// them. It acts only once however often it is registered.
+// Ends the program with code. The exit handler runs first, before the
+// clean-up that libraries register while the game runs (text shaping, the
+// graphics driver): the exit screen still draws through them. It acts only
+// once, so its later run from the exit list does nothing.
 [[noreturn]] void PlimboExit(int code);
 
 // Which libraries are up, so the exit handler shuts down only those.

@@ -163,7 +163,10 @@ static double Mp3Seconds(const std::string& path) {
     while (i + 4 <= b.size()) {
         if (b[i] != 0xFF || (b[i + 1] & 0xE0) != 0xE0) return frames > 10 ? seconds : -1;
         bool mpeg1 = (b[i + 1] & 0x08) != 0;
-        int bitrate = (mpeg1 ? kRate1 : kRate2)[b[i + 2] >> 4] * 1000;
+        // The table is picked first: GCC 12's shift checker miscompiles a shift
+        // inside the index of a chosen array, so the sanitized build read the wrong rate.
+        const int* rates = mpeg1 ? kRate1 : kRate2;
+        int bitrate = rates[b[i + 2] >> 4] * 1000;
         int fi = (b[i + 2] >> 2) & 3;
         if (fi == 3 || bitrate == 0) return -1;
         int freq = kFreq[fi] / (mpeg1 ? 1 : 2);

@@ -316,8 +316,9 @@ TEST_F(Spine, TheSameSeedScramblesTheSameWay) {
         BlockClearAll();
         PlimboSeedRandom(99);
         RandomModeScramble();
-        long long sum = 0;
-        for (int i = 0; i < kBlockSlots; i++) sum = sum * 31 + BlockX[i] + BlockType[i];
+        // Unsigned, so the running hash wraps instead of overflowing.
+        unsigned long long sum = 0;
+        for (int i = 0; i < kBlockSlots; i++) sum = sum * 31 + unsigned(BlockX[i]) + unsigned(BlockType[i]);
         return sum;
     };
     EXPECT_EQ(scramble(), scramble());
