@@ -1,0 +1,149 @@
+// World 1 of the first game played from the title as a player plays it: the
+// level select, the lives screen, then fixed key scripts through the real
+// frame, with the generator seeded so every replay runs the same way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/global_vars.h"
+#include "game/objects.h"
+#include "game/pause.h"
+#include "game/player.h"
+#include "game/player_sequences.h"
+#include "game/world.h"
+#include "platform/config.h"
+#include "platform/crossplatform.h"
+#include "tests/harness.h"
+#include "tests/harness_menu.h"
+#include "tests/harness_replay.h"
+
+namespace {
+
+constexpr unsigned kSeed = 1;
+constexpr uint32_t kKeyF1 = 0x4000003A;
+
+// Level 1-1 from its first frame to the goal pole: over the first pipe, the
+// pits and the falling floor, up the staircase and onto the pole's top.
+const std::vector<SHeldKeys> kLevel11ToGoal = {
+    {HOLD_RIGHT, 9}, {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_RIGHT, 14}, {HOLD_RIGHT | HOLD_JUMP, 17},
+    {HOLD_LEFT | HOLD_JUMP, 7}, {HOLD_RIGHT | HOLD_JUMP, 42}, {HOLD_NONE, 9}, {HOLD_LEFT, 4},
+    {HOLD_RIGHT, 26}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_NONE, 8}, {HOLD_RIGHT | HOLD_JUMP, 7},
+    {HOLD_LEFT | HOLD_JUMP, 8}, {HOLD_JUMP, 3}, {HOLD_RIGHT, 9}, {HOLD_RIGHT | HOLD_JUMP, 52},
+    {HOLD_LEFT, 3}, {HOLD_RIGHT, 24}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_NONE, 4},
+    {HOLD_RIGHT | HOLD_JUMP, 9}, {HOLD_LEFT | HOLD_JUMP, 6}, {HOLD_RIGHT | HOLD_JUMP, 4}, {HOLD_JUMP, 11},
+    {HOLD_RIGHT, 7}, {HOLD_RIGHT | HOLD_JUMP, 9}, {HOLD_RIGHT, 22}, {HOLD_RIGHT | HOLD_JUMP, 26},
+    {HOLD_NONE, 10}, {HOLD_RIGHT, 14}, {HOLD_JUMP, 31}, {HOLD_LEFT, 3}, {HOLD_RIGHT | HOLD_JUMP, 7},
+    {HOLD_LEFT | HOLD_JUMP, 4}, {HOLD_RIGHT | HOLD_JUMP, 66}, {HOLD_RIGHT, 14}, {HOLD_RIGHT | HOLD_JUMP, 61},
+};
+
+// The goal pole of 1-1 stands in column 123; the hero is put 20 px left of it.
+constexpr int kGoalPole11X = 123 * 2900;
+
+// What a replay saw of the hero on every frame.
+struct SReplayLog {
+    int deaths = 0;
+    int firstGoalFrame = -1;
+    int frames = 0;
+};
+SReplayLog Log;
+
+bool NoteFrame() {
+    Log.frames++;
+    if (PlayerState == PLAYER_STATE_DYING && PlayerAITimer == 0) Log.deaths++;
+    if (PlayerState == PLAYER_STATE_GOAL_POLE && Log.firstGoalFrame < 0) Log.firstGoalFrame = Log.frames;
+    return true;
+}
+
+bool StageBuilt() { return PlimboState == STATE_IN_GAME && InGameInitialized == 1; }
+bool LeftPlay() { return PlimboState != STATE_IN_GAME; }
+
+bool SaveRecords(const std::string& text, int world, int level) {
+    return text.find("LEVEL_FINISHED 0 " + std::to_string(world) + " " + std::to_string(level) + "\n") !=
+           std::string::npos;
+}
+
+class World1Playthrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ReplayFreshStart(kSeed);
+        Log = SReplayLog();
+    }
+    void TearDown() override { ReleaseAllKeys(); }
+};
+
+TEST_F(World1Playthrough, Level11FromTheTitleToTheGoalIsRecordedAndLeadsToLevel12) {
+    ASSERT_EQ(PlimboState, STATE_TITLE);
+    ASSERT_EQ(ReplaySaveFileText(), "");
+
+    // Return on the title opens the level select with only the first row open.
+    ReplayOpenLevelSelect();
+    ASSERT_EQ(PlimboState, STATE_MENU);
+    ASSERT_EQ(PauseState, PAUSE_STATE_LEVEL_SELECT);
+    EXPECT_TRUE(OptionsAvailable[0]);
+    EXPECT_FALSE(OptionsAvailable[1]);
+
+    // Choosing level 1 starts the game on the lives screen.
+    ReplayPickRow(0);
+    ASSERT_EQ(PlimboState, STATE_INTERMISSION);
+    EXPECT_EQ(PlimboWorld, 1);
+    EXPECT_EQ(PlimboLevel, 1);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(PlayerLives, 2);
+
+    // The lives screen stays for 30 frames; the stage is built in the next.
+    HarnessRunFrames(29);
+    EXPECT_EQ(PlimboState, STATE_INTERMISSION);
+    HarnessRunFrames(1);
+    EXPECT_EQ(PlimboState, STATE_IN_GAME);
+    EXPECT_EQ(InGameInitialized, 0);
+    HarnessRunFrames(1);
+    ASSERT_TRUE(StageBuilt());
+    EXPECT_EQ(ObjectType[28], OBJECT_DOWN_PIPE);  // the rocket pipe of 1-1
+    EXPECT_EQ(ObjectX[28], 84600);
+    EXPECT_EQ(scrollx, 360000);
+
+    // The key script runs the hero alive onto the goal pole in its last frame.
+    ReplayHeldKeys(kLevel11ToGoal, NoteFrame);
+    EXPECT_EQ(Log.deaths, 0);
+    EXPECT_EQ(Log.firstGoalFrame, ReplayScriptFrames(kLevel11ToGoal));
+    ASSERT_EQ(PlayerState, PLAYER_STATE_GOAL_POLE);
+    EXPECT_EQ(HeroWorldX(), kGoalPole11X - 2000);
+    EXPECT_TRUE(PlimboGlobalConfig.FinishedLevels.empty());  // recorded only at the end
+
+    // Slide, walk off, and in the 250th frame the level is recorded and saved.
+    EXPECT_EQ(ReplayRunUntil(LeftPlay, 400), 250);
+    EXPECT_EQ(PlimboState, STATE_INTERMISSION);
+    EXPECT_EQ(PlimboGlobalConfig.FinishedLevels.count({0, 1, 1}), 1u);
+    EXPECT_EQ(PlimboGlobalConfig.FinishedLevels.size(), 1u);
+    std::string save = ReplaySaveFileText();
+    EXPECT_TRUE(SaveRecords(save, 1, 1)) << save;
+    EXPECT_EQ(PlimboWorld, 1);
+    EXPECT_EQ(PlimboLevel, 2);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(CurrentPlayerCheckpoint, 0);
+    // The lives screen counted its first frame in the frame the goal ended.
+    EXPECT_EQ(PlimboStateTimer, 1);
+    EXPECT_EQ(PlayerLives, 2);
+
+    // Through the lives screen into 1-2: a still camera and the exit pipe o0.
+    EXPECT_EQ(ReplayRunUntil(StageBuilt, 100), 30);
+    EXPECT_EQ(scrollx, 0);
+    EXPECT_EQ(ObjectType[0], OBJECT_DOWN_PIPE);
+    EXPECT_EQ(ObjectSubType[0], 1);
+    EXPECT_EQ(PlayerState, PLAYER_STATE_NORMAL);
+
+    // Back on the title, the level select has 1-1 marked and 1-2 open.
+    HarnessPressKey(kKeyF1);
+    HarnessReleaseKey(kKeyF1);
+    HarnessRunFrames(2);
+    ASSERT_EQ(PlimboState, STATE_TITLE);
+    ReplayOpenLevelSelect();
+    ASSERT_EQ(PlimboState, STATE_MENU);
+    EXPECT_TRUE(ShowLevelAsFinished[0]);
+    EXPECT_TRUE(OptionsAvailable[1]);
+    EXPECT_FALSE(ShowLevelAsFinished[1]);
+    EXPECT_FALSE(OptionsAvailable[2]);
+}
+
+}  // namespace
