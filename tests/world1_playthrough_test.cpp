@@ -37,23 +37,58 @@ const std::vector<SHeldKeys> kLevel11ToGoal = {
     {HOLD_LEFT | HOLD_JUMP, 4}, {HOLD_RIGHT | HOLD_JUMP, 66}, {HOLD_RIGHT, 14}, {HOLD_RIGHT | HOLD_JUMP, 61},
 };
 
+// Level 1-1 from its first frame to the checkpoint flag on the brick of
+// column 66, which the hero touches in the script's last frame.
+const std::vector<SHeldKeys> kLevel11ToCheckpoint = {
+    {HOLD_RIGHT, 9}, {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_RIGHT, 14}, {HOLD_RIGHT | HOLD_JUMP, 17},
+    {HOLD_LEFT | HOLD_JUMP, 7}, {HOLD_RIGHT | HOLD_JUMP, 31}, {HOLD_JUMP, 5}, {HOLD_RIGHT, 6},
+    {HOLD_NONE, 9}, {HOLD_LEFT, 4}, {HOLD_RIGHT, 12}, {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_NONE, 5},
+    {HOLD_RIGHT, 4}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_NONE, 8}, {HOLD_RIGHT | HOLD_JUMP, 7},
+    {HOLD_LEFT | HOLD_JUMP, 8}, {HOLD_JUMP, 3}, {HOLD_RIGHT, 9}, {HOLD_RIGHT | HOLD_JUMP, 14},
+    {HOLD_JUMP, 14}, {HOLD_RIGHT, 3}, {HOLD_RIGHT | HOLD_JUMP, 13}, {HOLD_RIGHT, 8}, {HOLD_LEFT, 3},
+    {HOLD_RIGHT | HOLD_JUMP, 9}, {HOLD_RIGHT, 8}, {HOLD_JUMP, 5}, {HOLD_RIGHT, 2},
+    {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_RIGHT, 2}, {HOLD_NONE, 2}, {HOLD_RIGHT | HOLD_JUMP, 9},
+    {HOLD_RIGHT, 8}, {HOLD_JUMP, 9}, {HOLD_RIGHT, 8}, {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_RIGHT, 8},
+};
+// The checkpoint flag of 1-1: column 66, row 7.
+constexpr int kFlag11X = 66 * 2900;
+constexpr int kFlag11Y = (7 * 29 - 12) * 100;
+
 // The goal pole of 1-1 stands in column 123; the hero is put 20 px left of it.
 constexpr int kGoalPole11X = 123 * 2900;
+
+int FlagSlot() {
+    for (int i = 0; i < kObjectSlots; i++)
+        if (ObjectType[i] == OBJECT_CHECKPOINT) return i;
+    return -1;
+}
 
 // What a replay saw of the hero on every frame.
 struct SReplayLog {
     int deaths = 0;
     int firstGoalFrame = -1;
+    int checkpointFrame = -1;
+    int flagXAtCheckpoint = 0;
     int frames = 0;
 };
 SReplayLog Log;
 
+int PreviousState = PLAYER_STATE_NORMAL;
+
 bool NoteFrame() {
     Log.frames++;
-    if (PlayerState == PLAYER_STATE_DYING && PlayerAITimer == 0) Log.deaths++;
+    if (PlayerState == PLAYER_STATE_DYING && PreviousState != PLAYER_STATE_DYING) Log.deaths++;
+    PreviousState = PlayerState;
     if (PlayerState == PLAYER_STATE_GOAL_POLE && Log.firstGoalFrame < 0) Log.firstGoalFrame = Log.frames;
+    if (CurrentPlayerCheckpoint > 0 && Log.checkpointFrame < 0) {
+        Log.checkpointFrame = Log.frames;
+        int flag = FlagSlot();
+        Log.flagXAtCheckpoint = flag >= 0 ? ObjectX[flag] : 0;
+    }
     return true;
 }
+
+bool UntilDeath() { return NoteFrame() && PlayerState != PLAYER_STATE_DYING; }
 
 bool StageBuilt() { return PlimboState == STATE_IN_GAME && InGameInitialized == 1; }
 bool LeftPlay() { return PlimboState != STATE_IN_GAME; }
@@ -68,6 +103,7 @@ class World1Playthrough : public ::testing::Test {
     void SetUp() override {
         ReplayFreshStart(kSeed);
         Log = SReplayLog();
+        PreviousState = PLAYER_STATE_NORMAL;
     }
     void TearDown() override { ReleaseAllKeys(); }
 };
@@ -144,6 +180,57 @@ TEST_F(World1Playthrough, Level11FromTheTitleToTheGoalIsRecordedAndLeadsToLevel1
     EXPECT_TRUE(OptionsAvailable[1]);
     EXPECT_FALSE(ShowLevelAsFinished[1]);
     EXPECT_FALSE(OptionsAvailable[2]);
+}
+
+TEST_F(World1Playthrough, ADeathAfterTheCheckpointRebuildsLevel11WithTheHeroOnTheFlag) {
+    ASSERT_EQ(ReplayChooseLevel(0), 31);  // 30 frames of lives screen, 1 to build
+    int flag = FlagSlot();
+    ASSERT_GE(flag, 0);
+    EXPECT_EQ(ObjectX[flag], kFlag11X);
+    EXPECT_EQ(ObjectY[flag], kFlag11Y);
+
+    // The hero touches the flag in the script's last frame: counted, and the
+    // flag is taken away. Running on to the right, the falling floor over the
+    // pit gives way under him and he falls out of the stage.
+    std::vector<SHeldKeys> script = kLevel11ToCheckpoint;
+    script.push_back({HOLD_RIGHT, 120});
+    ReplayHeldKeys(script, UntilDeath);
+    EXPECT_EQ(Log.checkpointFrame, ReplayScriptFrames(kLevel11ToCheckpoint));
+    EXPECT_EQ(Log.flagXAtCheckpoint, -80000000);
+    EXPECT_EQ(Log.deaths, 1);
+    ASSERT_EQ(PlayerState, PLAYER_STATE_DYING);
+    EXPECT_EQ(ObjectAI[7], 1);  // the floor o7 is falling
+    EXPECT_GT(PlayerY, 51999);  // fell out below the picture
+    EXPECT_EQ(CurrentPlayerCheckpoint, 1);
+
+    // The death sequence: 100 frames, one life less, then the lives screen.
+    EXPECT_EQ(ReplayRunUntil(LeftPlay, 200), 100);
+    EXPECT_EQ(PlimboState, STATE_INTERMISSION);
+    EXPECT_EQ(PlayerLives, 1);
+    EXPECT_EQ(ReplayRunUntil(StageBuilt, 100), 30);
+
+    // The same level is rebuilt, the trap reset, and the hero starts on the
+    // flag he reached; the camera, centred on the flag by the build, has come
+    // on to hold him at its scroll point in the same frame. The flag is gone.
+    EXPECT_EQ(PlimboWorld, 1);
+    EXPECT_EQ(PlimboLevel, 1);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(CurrentPlayerCheckpoint, 1);
+    EXPECT_EQ(PlayerState, PLAYER_STATE_NORMAL);
+    EXPECT_EQ(PlayerHealth, 1);
+    EXPECT_EQ(fx, kFlag11X - PlayerScrollCenterX);
+    EXPECT_EQ(HeroWorldX(), kFlag11X);
+    EXPECT_EQ(ObjectX[flag], -80000000);
+    EXPECT_EQ(ObjectType[7], OBJECT_FALLING_FLOOR);
+    EXPECT_EQ(ObjectY[7], 36500);
+    EXPECT_EQ(ObjectAI[7], 0);
+    EXPECT_EQ(ObjectType[28], OBJECT_DOWN_PIPE);
+
+    // He drops onto the brick under the flag and stands there.
+    HarnessRunFrames(20);
+    EXPECT_EQ(PlayerState, PLAYER_STATE_NORMAL);
+    EXPECT_EQ(PlayerY, (9 * 29 - 12) * 100 - 3600 + 100);
+    EXPECT_EQ(HeroWorldX(), kFlag11X);
 }
 
 }  // namespace
