@@ -3,6 +3,7 @@
 // frame, with the generator seeded so every replay runs the same way.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,44 @@ const std::vector<SHeldKeys> kLevel11ToCheckpoint = {
     {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_RIGHT, 2}, {HOLD_NONE, 2}, {HOLD_RIGHT | HOLD_JUMP, 9},
     {HOLD_RIGHT, 8}, {HOLD_JUMP, 9}, {HOLD_RIGHT, 8}, {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_RIGHT, 8},
 };
+// Level 1-2 from its first frame to the goal pole: over the side pipe onto
+// the exit pipe and down, through the underground section to the side pipe
+// at its end, and up the staircase of the last section.
+const std::vector<SHeldKeys> kLevel12ToGoal = {
+    {HOLD_RIGHT | HOLD_JUMP, 3}, {HOLD_LEFT, 5}, {HOLD_LEFT | HOLD_JUMP, 9}, {HOLD_RIGHT | HOLD_DOWN, 6},
+    {HOLD_RIGHT, 10}, {HOLD_LEFT | HOLD_JUMP, 2}, {HOLD_RIGHT, 8}, {HOLD_RIGHT | HOLD_DOWN, 9},
+    {HOLD_JUMP, 2}, {HOLD_LEFT | HOLD_JUMP, 4}, {HOLD_RIGHT, 14}, {HOLD_NONE, 3},
+    {HOLD_RIGHT | HOLD_JUMP, 28}, {HOLD_DOWN, 8}, {HOLD_LEFT | HOLD_JUMP, 5}, {HOLD_LEFT, 4},
+    {HOLD_RIGHT, 2}, {HOLD_RIGHT | HOLD_DOWN, 6}, {HOLD_RIGHT | HOLD_JUMP, 10}, {HOLD_JUMP, 3},
+    {HOLD_RIGHT, 7}, {HOLD_LEFT | HOLD_JUMP, 9}, {HOLD_RIGHT, 7}, {HOLD_JUMP, 7},
+    {HOLD_RIGHT | HOLD_DOWN, 9}, {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_NONE, 5}, {HOLD_RIGHT | HOLD_DOWN, 9},
+    {HOLD_RIGHT | HOLD_JUMP, 26}, {HOLD_LEFT | HOLD_JUMP, 11}, {HOLD_RIGHT | HOLD_JUMP, 2},
+    {HOLD_RIGHT | HOLD_DOWN, 3}, {HOLD_LEFT | HOLD_JUMP, 4}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_NONE, 7},
+    {HOLD_RIGHT, 5}, {HOLD_RIGHT | HOLD_JUMP, 27}, {HOLD_NONE, 5}, {HOLD_JUMP, 2}, {HOLD_RIGHT, 2},
+    {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_RIGHT, 6}, {HOLD_LEFT | HOLD_JUMP, 5}, {HOLD_RIGHT, 8},
+    {HOLD_JUMP, 3}, {HOLD_RIGHT | HOLD_JUMP, 4}, {HOLD_RIGHT, 19}, {HOLD_RIGHT | HOLD_JUMP, 8},
+    {HOLD_JUMP, 6}, {HOLD_RIGHT | HOLD_JUMP, 6}, {HOLD_JUMP, 5}, {HOLD_RIGHT | HOLD_JUMP, 9},
+    {HOLD_JUMP, 15}, {HOLD_RIGHT, 8}, {HOLD_RIGHT | HOLD_JUMP, 3}, {HOLD_JUMP, 7}, {HOLD_RIGHT, 8},
+    {HOLD_RIGHT | HOLD_JUMP, 2}, {HOLD_JUMP, 7}, {HOLD_RIGHT, 4}, {HOLD_RIGHT | HOLD_DOWN, 6},
+    {HOLD_JUMP, 3}, {HOLD_RIGHT, 9}, {HOLD_DOWN, 3}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_JUMP, 5},
+    {HOLD_RIGHT | HOLD_JUMP, 2}, {HOLD_RIGHT | HOLD_DOWN, 7}, {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_JUMP, 7},
+    {HOLD_NONE, 9}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_DOWN, 4}, {HOLD_RIGHT, 3},
+    {HOLD_RIGHT | HOLD_JUMP, 24}, {HOLD_DOWN, 8}, {HOLD_RIGHT | HOLD_JUMP, 14}, {HOLD_LEFT, 5},
+    {HOLD_RIGHT | HOLD_JUMP, 10}, {HOLD_RIGHT, 13}, {HOLD_DOWN, 7}, {HOLD_LEFT | HOLD_JUMP, 7},
+    {HOLD_RIGHT, 9}, {HOLD_JUMP, 8}, {HOLD_RIGHT | HOLD_JUMP, 9}, {HOLD_DOWN, 4}, {HOLD_LEFT | HOLD_JUMP, 5},
+    {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_RIGHT, 4}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_RIGHT, 17},
+    {HOLD_RIGHT | HOLD_JUMP, 6}, {HOLD_RIGHT, 11}, {HOLD_DOWN, 7}, {HOLD_RIGHT, 14},
+    {HOLD_RIGHT | HOLD_JUMP, 5}, {HOLD_LEFT, 5}, {HOLD_RIGHT | HOLD_JUMP, 4}, {HOLD_JUMP, 14},
+    {HOLD_RIGHT, 7}, {HOLD_RIGHT | HOLD_JUMP, 7}, {HOLD_RIGHT, 9}, {HOLD_JUMP, 6}, {HOLD_RIGHT, 2},
+    {HOLD_JUMP, 9}, {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_RIGHT | HOLD_DOWN, 9}, {HOLD_NONE, 3},
+    {HOLD_RIGHT, 6}, {HOLD_LEFT, 14}, {HOLD_LEFT | HOLD_JUMP, 7}, {HOLD_RIGHT | HOLD_DOWN, 6},
+    {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_NONE, 2}, {HOLD_RIGHT | HOLD_JUMP, 8}, {HOLD_RIGHT, 2},
+    {HOLD_LEFT | HOLD_JUMP, 3}, {HOLD_RIGHT | HOLD_JUMP, 11}, {HOLD_NONE, 4}, {HOLD_RIGHT, 8},
+    {HOLD_RIGHT | HOLD_JUMP, 6}, {HOLD_RIGHT, 11}, {HOLD_NONE, 5}, {HOLD_RIGHT | HOLD_JUMP, 21},
+    {HOLD_JUMP, 9}, {HOLD_RIGHT | HOLD_DOWN, 2}, {HOLD_RIGHT | HOLD_JUMP, 12}, {HOLD_JUMP, 15},
+    {HOLD_LEFT | HOLD_JUMP, 2},
+};
+
 // The checkpoint flag of 1-1: column 66, row 7.
 constexpr int kFlag11X = 66 * 2900;
 constexpr int kFlag11Y = (7 * 29 - 12) * 100;
@@ -70,6 +109,8 @@ struct SReplayLog {
     int checkpointFrame = -1;
     int flagXAtCheckpoint = 0;
     int frames = 0;
+    std::vector<int> sections;   // each section the stage was built for
+    std::vector<int> pipeRides;  // the kind of each pipe ride begun
 };
 SReplayLog Log;
 
@@ -78,6 +119,9 @@ int PreviousState = PLAYER_STATE_NORMAL;
 bool NoteFrame() {
     Log.frames++;
     if (PlayerState == PLAYER_STATE_DYING && PreviousState != PLAYER_STATE_DYING) Log.deaths++;
+    if (PlayerState == PLAYER_STATE_PIPE && PreviousState != PLAYER_STATE_PIPE) Log.pipeRides.push_back(PlayerSubState);
+    if (PlimboState == STATE_IN_GAME && InGameInitialized == 1 && (Log.sections.empty() || Log.sections.back() != PlimboSection))
+        Log.sections.push_back(PlimboSection);
     PreviousState = PlayerState;
     if (PlayerState == PLAYER_STATE_GOAL_POLE && Log.firstGoalFrame < 0) Log.firstGoalFrame = Log.frames;
     if (CurrentPlayerCheckpoint > 0 && Log.checkpointFrame < 0) {
@@ -180,6 +224,48 @@ TEST_F(World1Playthrough, Level11FromTheTitleToTheGoalIsRecordedAndLeadsToLevel1
     EXPECT_TRUE(OptionsAvailable[1]);
     EXPECT_FALSE(ShowLevelAsFinished[1]);
     EXPECT_FALSE(OptionsAvailable[2]);
+}
+
+TEST_F(World1Playthrough, Level12ThroughItsPipesToTheGoalAfterTheSaveFileOpenedIt) {
+    // A save file from an earlier run says 1-1 is finished.
+    {
+        std::ofstream save(ReplaySaveFilePath());
+        save << "LEVEL_FINISHED 0 1 1\nFULLSCREEN 0\nBETTER_GRAPHICS 1\n";
+    }
+    LoadConfig();
+    ASSERT_EQ(PlimboGlobalConfig.FinishedLevels.count({0, 1, 1}), 1u);
+
+    ReplayOpenLevelSelect();
+    ASSERT_EQ(PlimboState, STATE_MENU);
+    ASSERT_TRUE(OptionsAvailable[1]);
+    ReplayPickRow(1);
+    ASSERT_EQ(PlimboState, STATE_INTERMISSION);
+    EXPECT_EQ(PlimboLevel, 2);
+    ASSERT_EQ(ReplayRunUntil(StageBuilt, 100), 31);
+    EXPECT_EQ(scrollx, 0);
+
+    // Down the exit pipe into the underground, out by its side pipe, and
+    // alive onto the goal pole in the script's last frame.
+    ReplayHeldKeys(kLevel12ToGoal, NoteFrame);
+    EXPECT_EQ(Log.deaths, 0);
+    EXPECT_EQ(Log.sections, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Log.pipeRides, (std::vector<int>{PIPE_NEXT_SECTION, PIPE_SIDE_ENTRY}));
+    EXPECT_EQ(Log.firstGoalFrame, ReplayScriptFrames(kLevel12ToGoal));
+    ASSERT_EQ(PlayerState, PLAYER_STATE_GOAL_POLE);
+    EXPECT_EQ(HeroWorldX(), 26 * 2900 - 2000);  // the pole of 1-2-2 is in column 26
+
+    // Recorded beside 1-1 and saved; the game goes on to 1-3 at its start.
+    EXPECT_EQ(ReplayRunUntil(LeftPlay, 400), 250);
+    EXPECT_EQ(PlimboGlobalConfig.FinishedLevels.count({0, 1, 2}), 1u);
+    EXPECT_EQ(PlimboGlobalConfig.FinishedLevels.size(), 2u);
+    std::string save = ReplaySaveFileText();
+    EXPECT_TRUE(SaveRecords(save, 1, 1)) << save;
+    EXPECT_TRUE(SaveRecords(save, 1, 2)) << save;
+    EXPECT_EQ(PlimboLevel, 3);
+    EXPECT_EQ(PlimboSection, 0);
+    EXPECT_EQ(ReplayRunUntil(StageBuilt, 100), 30);
+    EXPECT_EQ(scrollx, 390000);
+    EXPECT_EQ(BlockType[2], 117);  // the jump blocks in the pit of 1-3
 }
 
 TEST_F(World1Playthrough, ADeathAfterTheCheckpointRebuildsLevel11WithTheHeroOnTheFlag) {
