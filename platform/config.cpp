@@ -96,7 +96,8 @@ static bool ReadKeyedInts(const std::string& line, const char* key, int* out, in
     return true;
 }
 
-void ParseConfigLine(const std::string& line) {
+// Reads one line of the save file into PlimboGlobalConfig.
+static void ParseConfigLine(const std::string& line) {
     if (line.find("LEVEL_FINISHED") != std::string::npos) {
         int v[3];
         // A line with fewer than three numbers never comes from our own

@@ -29,8 +29,6 @@ extern const char* const PlimboOrganisation;
 const char* GetSavePath();
 void SaveConfig();
 void LoadConfig();
-// Reads one line of the save file into PlimboGlobalConfig.
-void ParseConfigLine(const std::string& line);
 // Called between the side file's write and its rename (tests look at the
 // files at the moment a crash would leave them); null in the game.
 extern void (*SaveConfigBeforeRename)(const std::string& temp, const std::string& name);

@@ -14,6 +14,8 @@
 #include "game/effects.h"
 #include "game/entities.h"
 #include "game/global_vars.h"
+#include "game/levels.h"
+#include "game/world.h"
 #include "game/lifts.h"
 #include "game/messages.h"
 #include "game/objects.h"
@@ -163,6 +165,36 @@ TEST_F(FrameDrawing, TheStaffRollRowsKeepTheirPlacesOverTheSky) {
     for (int k = 0; k < kStaffRollRows; k++) xx[12 + k] = -99 + k;
     Draw(STATE_ENDING);
     EXPECT_EQ(HarnessScreenRGB(5, 5), 0x6E82C8u);
+}
+
+TEST_F(FrameDrawing, AFixtureStageIsBuiltByTheFrameAndDrawnOverItsSky) {
+    StageClear();
+    currentGame = 4242;  // no builder: the stage is the map below
+    for (int c = 0; c < 60; c++) {
+        LegacyStageDate[13][c] = 5;
+        LegacyStageDate[14][c] = 6;
+    }
+    LegacyStageDate[11][10] = 30;  // a checkpoint flag
+    LegacyStageDate[9][20] = 83;   // a decoration
+    CurrentPlayerCheckpoint = 1;
+    blacktm = 1;
+    PlimboState = STATE_IN_GAME;
+    InGameInitialized = 0;
+    HarnessRunFrames(1);
+    EXPECT_EQ(InGameInitialized, 1);
+    EXPECT_EQ(BlockType[0], 5);
+    EXPECT_EQ(BlockType[1], 6);
+    EXPECT_EQ(BlockX[20], 10 * 2900) << "column by column";
+    EXPECT_EQ(BlockCount, 120);
+    EXPECT_EQ(ObjectX[0], -80000000) << "the flag reached is taken";
+    EXPECT_EQ(PlayerX + fx, 10 * 2900) << "the hero stands where it stood";
+    EXPECT_EQ(BackgroundType[0], 3);
+    EXPECT_EQ(blacktm, 0) << "the first world frame is covered once";
+    HarnessRunFrames(1);
+    EXPECT_EQ(HarnessScreenRGB(240, 100), 0xA0B4FAu) << "then the sky shows";
+    StageClear();
+    CurrentPlayerCheckpoint = 0;
+    currentGame = 0;
 }
 
 TEST(StaffRoll, RowsShowTheirOwnTextsAndTheFriendOfRowFourTwice) {
