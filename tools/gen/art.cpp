@@ -503,9 +503,9 @@ bool GeneratePictures(const std::string& outDir, const std::string& logoFontPath
         return false;
     }
     Logo("res/plimbo3.png", "Plambo Action", 380, 58, 44, C('Y'));
-    Logo("res/pa3/title.png", "Plimbo Action 3", 380, 96, 42, C('C'), "Deep Water Trip");
-    Logo("res/vorgaplimbo/plimbo3.png", "Vorga Plimbo", 380, 96, 48, C('R'), "fan edition");
-    Logo("res/jx/logo.png", "Plambo Action", 380, 96, 44, C('Y'), "+JX Edition");
+    Logo("res/pa3/title.png", "Plimbo Action 3", 380, 78, 38, C('C'), "Deep Water Trip");
+    Logo("res/vorgaplimbo/plimbo3.png", "Vorga Plimbo", 380, 78, 40, C('R'), "fan edition");
+    Logo("res/jx/logo.png", "Plambo Action", 380, 78, 40, C('Y'), "+JX Edition");
     Logo("res/jam/logojam.png", "Plimbo JAM", 120, 40, 17, C('O'));
     Logo("res/jx/logo_main.png", "Staff & Thanks", 360, 100, 40, C('L'), "PlimboJX");
     TTF_CloseFont(logoFont);
