@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/global_vars.h"
+#include "game/levels.h"
 #include "game/player.h"
 #include "game/world.h"
 #include "tests/harness.h"
@@ -10,13 +11,7 @@
 void StageFixtureEmpty(int x, int y, int levelType) {
     HarnessStartPlatform();
     HarnessResetGame();
-    BlockClearAll();
-    ObjectClearAll();
-    ClearAllLifts();
-    ClearAllEnemies();
-    ClearAllEffects();
-    ClearAllBackgrounds();
-    memset(LegacyStageDate, 0, sizeof LegacyStageDate);
+    StageClear();
     currentGame = 0;
     PlimboState = STATE_IN_GAME;
     InGameInitialized = 1;

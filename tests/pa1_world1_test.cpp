@@ -12,16 +12,10 @@
 #include "content/pa1_world1.h"
 #include "game/global_vars.h"
 #include "game/world.h"
+#include "tests/stage_expect.h"
 
 namespace {
 
-// One scripted slot as it must stand after the build. Blocks, spawn points
-// and decorations use type, subtype, x, y; objects also w, h, ai, velY;
-// platforms: type, movement (in subtype), x, y, width (w), interact (h), velY.
-struct ExpectedEntry {
-    char table;
-    int slot, type, subtype, x, y, w, h, ai, velY;
-};
 
 // Stage 1-1-0.
 const std::vector<ExpectedEntry> kExpected110 = {
@@ -284,20 +278,6 @@ const std::vector<std::string> kGridRows140 = {
     "r14: 7-9:5 10:86 13:86 15-19:5 20:86 23:86 26:86 29:86 32:86 35:86 38:86 40-55:5 56:86 59:86 60-72:5 73:86 74-78:5 79:86 82:86 85-91:5 92:86 95:86 96-99:5 100:86 103:86 105-114:5 115:86 117-118:5 119:86 122:86 125:86 128:86 131:86 132-147:5 148:41 150-170:5",
 };
 
-// The world as the in-play clear leaves it, with the stage-start values.
-void ClearWorldForBuild() {
-    BlockClearAll();
-    ObjectClearAll();
-    ClearAllLifts();
-    ClearAllEnemies();
-    ClearAllEffects();
-    ClearAllBackgrounds();
-    memset(LegacyStageDate, 0, sizeof LegacyStageDate);
-    scrollx = 360000;
-    PlayerX = 5600;
-    PlayerY = 32000;
-    LevelType = 1;
-}
 
 void BuildKey(int world, int level, int section, int point = 0) {
     ClearWorldForBuild();
@@ -307,90 +287,6 @@ void BuildKey(int world, int level, int section, int point = 0) {
     PlimboSection = section;
     stagepoint = point;
     HandlePlimboActionOneLevels();
-}
-
-// Expands grid rows of the designers' notation into a 17 by 1001 picture.
-std::vector<std::vector<int>> ExpandGrid(const std::vector<std::string>& rows) {
-    std::vector<std::vector<int>> g(17, std::vector<int>(1001, 0));
-    for (const std::string& line : rows) {
-        std::istringstream in(line);
-        std::string head;
-        in >> head;
-        std::string run;
-        if (head == "ground") {
-            while (in >> run) {
-                int a = 0, b = 0;
-                if (sscanf(run.c_str(), "%d-%d", &a, &b) != 2) b = a = std::stoi(run);
-                for (int c = a; c <= b; c++) {
-                    g[13][c] = 5;
-                    g[14][c] = 6;
-                }
-            }
-            continue;
-        }
-        int r0 = 0, r1 = 0;
-        if (sscanf(head.c_str(), "r%d-%d:", &r0, &r1) != 2) {
-            sscanf(head.c_str(), "r%d:", &r0);
-            r1 = r0;
-        }
-        while (in >> run) {
-            int a = 0, b = 0, code = 0;
-            if (sscanf(run.c_str(), "%d-%d:%d", &a, &b, &code) != 3) {
-                sscanf(run.c_str(), "%d:%d", &a, &code);
-                b = a;
-            }
-            for (int r = r0; r <= r1; r++)
-                for (int c = a; c <= b; c++) g[r][c] = code;
-        }
-    }
-    return g;
-}
-
-void ExpectEntries(const std::vector<ExpectedEntry>& entries) {
-    for (const ExpectedEntry& e : entries) {
-        const int s = e.slot;
-        SCOPED_TRACE(std::string(1, e.table) + std::to_string(s));
-        switch (e.table) {
-            case 'b':
-                EXPECT_EQ(BlockType[s], e.type);
-                EXPECT_EQ(BlockSubType[s], e.subtype);
-                EXPECT_EQ(BlockX[s], e.x);
-                EXPECT_EQ(BlockY[s], e.y);
-                break;
-            case 'o':
-                EXPECT_EQ(ObjectType[s], e.type);
-                EXPECT_EQ(ObjectSubType[s], e.subtype);
-                EXPECT_EQ(ObjectX[s], e.x);
-                EXPECT_EQ(ObjectY[s], e.y);
-                EXPECT_EQ(ObjectSizeX[s], e.w);
-                EXPECT_EQ(ObjectSizeY[s], e.h);
-                EXPECT_EQ(ObjectAI[s], e.ai);
-                EXPECT_EQ(ObjectVelY[s], e.velY);
-                break;
-            case 'a':
-                EXPECT_EQ(EnemyAppearType[s], e.type);
-                EXPECT_EQ(EnemyAppearSubType[s], e.subtype);
-                EXPECT_EQ(EnemyAppearX[s], e.x);
-                EXPECT_EQ(EnemyAppearY[s], e.y);
-                break;
-            case 'l':
-                EXPECT_EQ(LiftType[s], e.type);
-                EXPECT_EQ(LiftMovementType[s], e.subtype);
-                EXPECT_EQ(LiftX[s], e.x);
-                EXPECT_EQ(LiftY[s], e.y);
-                EXPECT_EQ(LiftSizeX[s], e.w);
-                EXPECT_EQ(LiftInteractType[s], e.h);
-                EXPECT_EQ(LiftVelY[s], e.velY);
-                break;
-            case 'd':
-                EXPECT_EQ(BackgroundType[s], e.type);
-                EXPECT_EQ(BackgroundX[s], e.x);
-                EXPECT_EQ(BackgroundY[s], e.y);
-                break;
-            default:
-                ADD_FAILURE() << "bad table";
-        }
-    }
 }
 
 struct SectionCase {

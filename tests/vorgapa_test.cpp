@@ -16,16 +16,10 @@
 #include "game/global_vars.h"
 #include "game/player.h"
 #include "game/world.h"
+#include "tests/stage_expect.h"
 
 namespace {
 
-// One scripted slot as it must stand after the build. Blocks and spawn
-// points use type, subtype, x, y; objects also w, h, ai, velY; platforms:
-// type, movement (in subtype), x, y, width (w), interact (h), velY.
-struct ExpectedEntry {
-    char table;
-    int slot, type, subtype, x, y, w, h, ai, velY;
-};
 
 // Stage 1-1-0.
 const std::vector<ExpectedEntry> kExpected110 = {
@@ -214,41 +208,6 @@ void BuildVorgaKey(int world, int level, int section, int point = 0, int checkpo
     HandleVorgaPlimboLevels();
 }
 
-// Expands grid rows of the designer's notation into a 17 by 2001 picture.
-std::vector<std::vector<int>> ExpandGrid(const std::vector<std::string>& rows) {
-    std::vector<std::vector<int>> g(17, std::vector<int>(2001, 0));
-    for (const std::string& line : rows) {
-        std::istringstream in(line);
-        std::string head, run;
-        in >> head;
-        if (head == "ground") {
-            while (in >> run) {
-                int a = 0, b = 0;
-                if (sscanf(run.c_str(), "%d-%d", &a, &b) != 2) b = a = std::stoi(run);
-                for (int c = a; c <= b; c++) {
-                    g[13][c] = 5;
-                    g[14][c] = 6;
-                }
-            }
-            continue;
-        }
-        int r0 = 0, r1 = 0;
-        if (sscanf(head.c_str(), "r%d-%d:", &r0, &r1) != 2) {
-            sscanf(head.c_str(), "r%d:", &r0);
-            r1 = r0;
-        }
-        while (in >> run) {
-            int a = 0, b = 0, code = 0;
-            if (sscanf(run.c_str(), "%d-%d:%d", &a, &b, &code) != 3) {
-                sscanf(run.c_str(), "%d:%d", &a, &code);
-                b = a;
-            }
-            for (int r = r0; r <= r1; r++)
-                for (int c = a; c <= b; c++) g[r][c] = code;
-        }
-    }
-    return g;
-}
 
 // The whole map, columns 0 to 2000, against the picture; the highest column
 // that holds a nonzero cell.
@@ -265,48 +224,6 @@ int ExpectMap(const std::vector<std::vector<int>>& grid) {
     }
     EXPECT_EQ(mismatches, 0);
     return highest;
-}
-
-void ExpectEntries(const std::vector<ExpectedEntry>& entries) {
-    for (const ExpectedEntry& e : entries) {
-        const int s = e.slot;
-        SCOPED_TRACE(std::string(1, e.table) + std::to_string(s));
-        switch (e.table) {
-            case 'b':
-                EXPECT_EQ(BlockType[s], e.type);
-                EXPECT_EQ(BlockSubType[s], e.subtype);
-                EXPECT_EQ(BlockX[s], e.x);
-                EXPECT_EQ(BlockY[s], e.y);
-                break;
-            case 'o':
-                EXPECT_EQ(ObjectType[s], e.type);
-                EXPECT_EQ(ObjectSubType[s], e.subtype);
-                EXPECT_EQ(ObjectX[s], e.x);
-                EXPECT_EQ(ObjectY[s], e.y);
-                EXPECT_EQ(ObjectSizeX[s], e.w);
-                EXPECT_EQ(ObjectSizeY[s], e.h);
-                EXPECT_EQ(ObjectAI[s], e.ai);
-                EXPECT_EQ(ObjectVelY[s], e.velY);
-                break;
-            case 'a':
-                EXPECT_EQ(EnemyAppearType[s], e.type);
-                EXPECT_EQ(EnemyAppearSubType[s], e.subtype);
-                EXPECT_EQ(EnemyAppearX[s], e.x);
-                EXPECT_EQ(EnemyAppearY[s], e.y);
-                break;
-            case 'l':
-                EXPECT_EQ(LiftType[s], e.type);
-                EXPECT_EQ(LiftMovementType[s], e.subtype);
-                EXPECT_EQ(LiftX[s], e.x);
-                EXPECT_EQ(LiftY[s], e.y);
-                EXPECT_EQ(LiftSizeX[s], e.w);
-                EXPECT_EQ(LiftInteractType[s], e.h);
-                EXPECT_EQ(LiftVelY[s], e.velY);
-                break;
-            default:
-                ADD_FAILURE() << "bad table";
-        }
-    }
 }
 
 struct SectionCase {
@@ -363,7 +280,7 @@ TEST(VorgaWorld1, EverySectionBuildsItsSlotsGridAndStoresExactly) {
             EXPECT_EQ(LiftType[0], 0);
         }
         EXPECT_EQ(BackgroundType[0], INT_MAX);
-        EXPECT_EQ(ExpectMap(ExpandGrid(*c.grid)), c.gridMaxColumn);
+        EXPECT_EQ(ExpectMap(ExpandGrid(*c.grid, kStageColumns)), c.gridMaxColumn);
     }
 }
 
@@ -394,7 +311,7 @@ TEST(VorgaWorld1, TitleBuildsThePairOfBlocksWhateverTheKey) {
     EXPECT_EQ(EnemyAppearCount, 0);
     EXPECT_EQ(LiftCount, 0);
     EXPECT_EQ(BackgroundCount, 0);
-    EXPECT_EQ(ExpectMap(ExpandGrid({})), -1);  // no grid
+    EXPECT_EQ(ExpectMap(ExpandGrid({}, kStageColumns)), -1);  // no grid
     PlimboState = STATE_IN_GAME;
 }
 
@@ -418,7 +335,7 @@ TEST(VorgaWorld1, KeysWithoutABranchGiveAnEmptyWorld) {
         EXPECT_EQ(ObjectCount, 0);
         EXPECT_EQ(EnemyAppearCount, 0);
         EXPECT_EQ(LiftCount, 0);
-        EXPECT_EQ(ExpectMap(ExpandGrid({})), -1);
+        EXPECT_EQ(ExpectMap(ExpandGrid({}, kStageColumns)), -1);
         EXPECT_EQ(PlimboSection, k[2]);
     }
 }
@@ -441,7 +358,7 @@ TEST(VorgaWorld1, BonusRoomRoundTrip) {
     EXPECT_EQ(PlayerGroundType, 1);
     EXPECT_EQ(scrollx, 390000);
     ExpectEntries(kExpected130);
-    EXPECT_EQ(ExpectMap(ExpandGrid(kGridRows130)), 148);
+    EXPECT_EQ(ExpectMap(ExpandGrid(kGridRows130, kStageColumns)), 148);
 
     // Any return flag but 0 counts.
     BuildVorgaKey(1, 3, 0, 2, 1);
